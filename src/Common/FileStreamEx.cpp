@@ -1,0 +1,184 @@
+#include "Common/FileStreamEx.h"
+
+#include "Engine/Log.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace Kestrola::Vexo::Common {
+
+namespace Log = Engine::Log;
+
+bool FileStreamEx::Open(std::span<const uint8_t> bytes)
+{
+    if (!bytes.empty()) {
+        m_View = bytes;
+        m_Owned.clear();
+        m_Pos = 0;
+        m_Open = true;
+        m_Writable = false;
+    }
+    return m_Open;
+}
+
+void FileStreamEx::Open()
+{
+    m_View = {};
+    m_Owned.clear();
+    m_Pos = 0;
+    m_Open = true;
+    m_Writable = true;
+}
+
+void FileStreamEx::Close()
+{
+    m_View = {};
+    m_Owned.clear();
+    m_Pos = 0;
+    m_Open = false;
+    m_Writable = false;
+}
+
+int64_t FileStreamEx::GetLength() const { return m_Open ? static_cast<int64_t>(Data().size()) : 0; }
+
+bool FileStreamEx::CanHold(int64_t count, size_t minBytesEach) const
+{
+    if (count < 0)
+        return false;
+    if (count == 0)
+        return true;
+    size_t each = std::max<size_t>(minBytesEach, 1);
+    return static_cast<uint64_t>(count) <= GetRemaining() / each;
+}
+
+bool FileStreamEx::Take(uint8_t* out, size_t n)
+{
+    std::memset(out, 0, n);
+    if (!m_Open)
+        return false;
+    auto data = Data();
+    size_t avail = data.size() - m_Pos;
+    size_t got = std::min(avail, n);
+    std::memcpy(out, data.data() + m_Pos, got);
+    m_Pos += got;
+    return got == n;
+}
+
+uint64_t FileStreamEx::ReadLE(size_t n)
+{
+    uint8_t buf[8];
+    if (!Take(buf, n))
+        return 0;
+    uint64_t v = 0;
+    for (size_t i = 0; i < n; ++i)
+        v |= static_cast<uint64_t>(buf[i]) << (8 * i);
+    return v;
+}
+
+uint8_t FileStreamEx::ReadByte() { return static_cast<uint8_t>(ReadLE(1)); }
+bool FileStreamEx::ReadBool() { return ReadLE(1) != 0; }
+int16_t FileStreamEx::ReadShort() { return static_cast<int16_t>(ReadLE(2)); }
+uint16_t FileStreamEx::ReadUShort() { return static_cast<uint16_t>(ReadLE(2)); }
+int32_t FileStreamEx::ReadInt() { return static_cast<int32_t>(ReadLE(4)); }
+uint32_t FileStreamEx::ReadUInt() { return static_cast<uint32_t>(ReadLE(4)); }
+int64_t FileStreamEx::ReadInt64() { return static_cast<int64_t>(ReadLE(8)); }
+float FileStreamEx::ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(ReadLE(4))); }
+
+std::optional<std::vector<uint8_t>> FileStreamEx::ReadBytes(int64_t length)
+{
+    if (!m_Open || length < 0)
+        return std::nullopt;
+    if (static_cast<uint64_t>(length) > GetRemaining()) {
+        m_Pos = Data().size();
+        return std::nullopt;
+    }
+    auto data = Data();
+    std::vector<uint8_t> out(data.begin() + static_cast<std::ptrdiff_t>(m_Pos),
+                             data.begin() + static_cast<std::ptrdiff_t>(m_Pos + static_cast<size_t>(length)));
+    m_Pos += static_cast<size_t>(length);
+    return out;
+}
+
+std::optional<std::string> FileStreamEx::ReadString()
+{
+    if (!m_Open)
+        return std::nullopt;
+    int16_t length = ReadShort();
+    if (length < 0)
+        return std::nullopt; // outside the format: read nothing further
+    if (length == 0)
+        return std::string();
+    if (static_cast<size_t>(length) > GetRemaining()) {
+        m_Pos = Data().size();
+        return std::nullopt;
+    }
+    auto bytes = Data().subspan(m_Pos, static_cast<size_t>(length));
+    m_Pos += static_cast<size_t>(length);
+    return DecodeUtf8(bytes);
+}
+
+void FileStreamEx::WriteLE(uint64_t v, size_t n)
+{
+    if (!m_Open || !m_Writable)
+        return;
+    if (m_Pos + n > m_Owned.size())
+        m_Owned.resize(m_Pos + n);
+    for (size_t i = 0; i < n; ++i)
+        m_Owned[m_Pos + i] = static_cast<uint8_t>(v >> (8 * i));
+    m_Pos += n;
+}
+
+void FileStreamEx::WriteByte(uint8_t nValue) { WriteLE(nValue, 1); }
+void FileStreamEx::WriteBool(bool bValue) { WriteLE(bValue ? 1 : 0, 1); }
+void FileStreamEx::WriteShort(int16_t nValue) { WriteLE(static_cast<uint16_t>(nValue), 2); }
+void FileStreamEx::WriteUShort(uint16_t nValue) { WriteLE(nValue, 2); }
+void FileStreamEx::WriteInt(int32_t nValue) { WriteLE(static_cast<uint32_t>(nValue), 4); }
+void FileStreamEx::WriteUInt(uint32_t nValue) { WriteLE(nValue, 4); }
+void FileStreamEx::WriteInt64(int64_t nValue) { WriteLE(static_cast<uint64_t>(nValue), 8); }
+void FileStreamEx::WriteFloat(float nValue) { WriteLE(std::bit_cast<uint32_t>(nValue), 4); }
+
+void FileStreamEx::WriteString(std::string_view strIn)
+{
+    if (!m_Open || !m_Writable)
+        return;
+    if (strIn.size() > kMaxStringBytes) {
+        Log::Error("FileStreamEx WriteString text too long: {} bytes", strIn.size());
+        strIn = {};
+    }
+    WriteUShort(static_cast<uint16_t>(strIn.size()));
+    for (char c : strIn)
+        WriteLE(static_cast<uint8_t>(c), 1);
+}
+
+std::string DecodeUtf8(std::span<const uint8_t> b)
+{
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    std::string out;
+    out.reserve(b.size());
+    size_t i = 0;
+    while (i < b.size()) {
+        uint8_t c = b[i];
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        bool ok = len > 0 && i + len <= b.size();
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+        for (size_t k = 1; ok && k < len; ++k) {
+            ok = (b[i + k] & 0xC0) == 0x80;
+            cp = (cp << 6) | (b[i + k] & 0x3Fu);
+        }
+        // Overlong forms, surrogates and values past U+10FFFF are invalid too.
+        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            ok = false;
+        if (ok) {
+            out.append(reinterpret_cast<const char*>(b.data() + i), len);
+            i += len;
+        } else {
+            out += kReplacement;
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace Kestrola::Vexo::Common

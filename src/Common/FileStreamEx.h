@@ -1,0 +1,75 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestrola::Vexo::Common {
+
+// Little-endian reader and writer of the table files' primitive values.
+// A stream opened over bytes reads them in place (the caller keeps them alive) and never
+// reads outside them; a stream opened empty grows with every write.
+class FileStreamEx {
+public:
+    static constexpr size_t kMaxStringBytes = 32767;
+
+    bool Open(std::span<const uint8_t> bytes);
+    void Open();
+    void Close();
+    void Save() {}
+    int64_t GetLength() const;
+    bool IsOpen() const { return m_Open; }
+    size_t GetPosition() const { return m_Pos; }
+    size_t GetRemaining() const { return GetLength() > 0 ? Data().size() - m_Pos : 0; }
+    std::span<const uint8_t> GetStream() const { return m_Open ? Data() : std::span<const uint8_t>{}; }
+    // True when `count` items of at least `minBytesEach` bytes can still follow; readers
+    // bound every list count with it before allocating or looping.
+    bool CanHold(int64_t count, size_t minBytesEach) const;
+
+    uint8_t ReadByte();
+    bool ReadBool();
+    int16_t ReadShort();
+    uint16_t ReadUShort();
+    int32_t ReadInt();
+    uint32_t ReadUInt();
+    int64_t ReadInt64();
+    float ReadFloat();
+    std::optional<std::vector<uint8_t>> ReadBytes(int64_t length);
+    std::optional<std::string> ReadString();
+
+    void WriteByte(uint8_t nValue);
+    void WriteBool(bool bValue);
+    void WriteShort(int16_t nValue);
+    void WriteUShort(uint16_t nValue);
+    void WriteInt(int32_t nValue);
+    void WriteUInt(uint32_t nValue);
+    void WriteInt64(int64_t nValue);
+    void WriteFloat(float nValue);
+    // A text longer than the format holds is logged and written as the empty text,
+    // so the stream stays in step.
+    void WriteString(std::string_view strIn);
+
+private:
+    std::span<const uint8_t> Data() const
+    {
+        return m_Writable ? std::span<const uint8_t>(m_Owned) : m_View;
+    }
+    // Copies up to n bytes at the position into out (zero-filled) and advances; false
+    // when fewer than n remained (those are consumed).
+    bool Take(uint8_t* out, size_t n);
+    uint64_t ReadLE(size_t n);
+    void WriteLE(uint64_t v, size_t n);
+
+    std::span<const uint8_t> m_View;
+    std::vector<uint8_t> m_Owned;
+    size_t m_Pos = 0;
+    bool m_Open = false;
+    bool m_Writable = false;
+};
+
+// UTF-8 text with every invalid sequence replaced by U+FFFD, as the platform decodes.
+std::string DecodeUtf8(std::span<const uint8_t> bytes);
+
+} // namespace Kestrola::Vexo::Common

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+
+namespace Kestrola::Vexo::Engine {
+
+// Monotonic time in nanoseconds. Everything in the game that measures time reads
+// the clock installed here, so tests and headless runs can step it frame by frame.
+class IClock {
+public:
+    virtual ~IClock() = default;
+    virtual int64_t NowNs() const = 0;
+};
+
+class RealClock final : public IClock {
+public:
+    int64_t NowNs() const override;
+};
+
+// Steps whole frames. The time of frame n is n * 1e9 / fps, computed from the counter
+// (never summed), so every whole second falls exactly on a frame.
+class ManualClock final : public IClock {
+public:
+    explicit ManualClock(int fps = 60) : m_Fps(fps) {}
+    int64_t NowNs() const override;
+    void StepFrames(int64_t frames = 1) { m_Frame += frames; }
+    void SetFrame(int64_t frame) { m_Frame = frame; }
+    int64_t Frame() const { return m_Frame; }
+    int Fps() const { return m_Fps; }
+
+private:
+    int m_Fps;
+    int64_t m_Frame = 0;
+};
+
+// The process-wide clock; a RealClock until another one is installed.
+IClock& GetClock();
+void SetClock(IClock* clock); // nullptr restores the real clock
+
+// A stopwatch on the installed clock, like the platform's: start, stop, restart, reset.
+class Stopwatch {
+public:
+    void Start();
+    void Stop();
+    void Restart(); // reset to zero and start
+    void Reset();   // zero and stopped
+    int64_t ElapsedNs() const;
+    bool IsRunning() const { return m_Running; }
+
+private:
+    int64_t m_Banked = 0;
+    int64_t m_StartedAt = 0;
+    bool m_Running = false;
+};
+
+} // namespace Kestrola::Vexo::Engine

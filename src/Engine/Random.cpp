@@ -1,0 +1,55 @@
+#include "Engine/Random.h"
+
+namespace Kestrola::Vexo::Engine {
+
+void Random::Seed(uint64_t seed, uint64_t stream)
+{
+    m_Seed = seed;
+    m_State = 0;
+    m_Inc = (stream << 1u) | 1u;
+    NextU32();
+    m_State += seed;
+    NextU32();
+}
+
+uint32_t Random::NextU32()
+{
+    uint64_t old = m_State;
+    m_State = old * 6364136223846793005ULL + m_Inc;
+    auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+    auto rot = static_cast<uint32_t>(old >> 59u);
+    return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
+}
+
+uint32_t Random::Below(uint32_t bound)
+{
+    if (bound == 0)
+        return 0;
+    // Rejection below the threshold removes the modulo bias.
+    uint32_t threshold = (0u - bound) % bound;
+    for (;;) {
+        uint32_t r = NextU32();
+        if (r >= threshold)
+            return r % bound;
+    }
+}
+
+int Random::Range(int min, int max)
+{
+    if (max <= min)
+        return min;
+    auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
+    return static_cast<int>(static_cast<int64_t>(min) + Below(span));
+}
+
+float Random::Range(float min, float max)
+{
+    if (!(max > min))
+        return min;
+    // 24 random bits give every float step in [0, 1).
+    float unit = static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f);
+    float v = min + (max - min) * unit;
+    return v < max ? v : min;
+}
+
+} // namespace Kestrola::Vexo::Engine

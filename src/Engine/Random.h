@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+namespace Kestrola::Vexo::Engine {
+
+// A small PCG32 generator with our own bounded draw, so that a seed gives the same
+// sequence with every standard library.
+class Random {
+public:
+    explicit Random(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
+    void Seed(uint64_t seed, uint64_t stream = 0xda3e39cb94b95bdbULL);
+    uint32_t NextU32();
+    // Uniform over [0, bound); 0 when bound is 0.
+    uint32_t Below(uint32_t bound);
+    // Uniform over [min, max); min when max <= min.
+    int Range(int min, int max);
+    // Uniform over [min, max); min when max <= min.
+    float Range(float min, float max);
+    uint64_t SeedValue() const { return m_Seed; }
+
+private:
+    uint64_t m_State = 0;
+    uint64_t m_Inc = 0;
+    uint64_t m_Seed = 0;
+};
+
+} // namespace Kestrola::Vexo::Engine
