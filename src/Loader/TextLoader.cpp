@@ -1,0 +1,53 @@
+#include "Loader/TextLoader.h"
+
+#include "Engine/Log.h"
+
+namespace Kestrola::Vexo::Loader {
+
+TextLoader& TextLoader::Instance()
+{
+    static TextLoader instance;
+    return instance;
+}
+
+TxtAssetPack& TextLoader::Register(const std::string& txtName, const std::string& strAssetExtension)
+{
+    auto it = m_dicTxtAssetPack.find(txtName);
+    if (it == m_dicTxtAssetPack.end()) {
+        it = m_dicTxtAssetPack.emplace(txtName, TxtAssetPack{}).first;
+        it->second.InitAssetPack(m_strBundlePath + txtName + "." + strAssetExtension);
+    }
+    return it->second;
+}
+
+void TextLoader::LoadText(const std::string& txtName, const std::string& strAssetExtension)
+{
+    Register(txtName, strAssetExtension).LoadAssetPack();
+}
+
+Engine::Task TextLoader::LoadTextSymc(std::string txtName, std::string strAssetExtension)
+{
+    co_await Register(txtName, strAssetExtension).LoadAssetPackSync();
+}
+
+const std::vector<uint8_t>* TextLoader::GetBuffer(const std::string& txtName) const
+{
+    auto it = m_dicTxtAssetPack.find(txtName);
+    if (it == m_dicTxtAssetPack.end() || !it->second.DataBytes())
+        return nullptr;
+    return &*it->second.DataBytes();
+}
+
+void TextLoader::UnloadText(const std::string& txtName)
+{
+    auto it = m_dicTxtAssetPack.find(txtName);
+    if (it == m_dicTxtAssetPack.end()) {
+        Engine::Log::Error("TextLoader UnloadText, m_dicTxtAssetPack not ContainsKey ： {}", txtName);
+        return;
+    }
+    it->second.UnLoadAssetPack();
+    if (it->second.RefCount() == 0)
+        m_dicTxtAssetPack.erase(it);
+}
+
+} // namespace Kestrola::Vexo::Loader

@@ -1,0 +1,34 @@
+#pragma once
+#include "Engine/Task.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Kestrola::Vexo::Loader {
+
+// One text file read whole into memory, counted by its loads.
+class TxtAssetPack {
+public:
+    void InitAssetPack(std::string strFilePath) { m_strFilePath = std::move(strFilePath); }
+    void LoadAssetPack();
+    Engine::Task LoadAssetPackSync();
+    void UnLoadAssetPack();
+
+    const std::optional<std::vector<uint8_t>>& DataBytes() const { return m_dataBytes; }
+    int RefCount() const { return m_nRefCount; }
+    const std::string& FilePath() const { return m_strFilePath; }
+
+private:
+    void ReadFile();
+
+    std::optional<std::vector<uint8_t>> m_dataBytes;
+    int m_nRefCount = 0;
+    std::string m_strFilePath;
+};
+
+// Reads a "file://" path (or a plain path) into bytes; none when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path);
+
+} // namespace Kestrola::Vexo::Loader
