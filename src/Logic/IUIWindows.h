@@ -1,0 +1,23 @@
+#pragma once
+#include "Common/Callback.h"
+
+#include <string>
+
+namespace Kestrola::Vexo::Logic {
+
+// What the logic asks of the game's windows. The logic never includes a screen: the
+// window layer installs its implementation at start-up, and tests install a recorder.
+class IUIWindows {
+public:
+    virtual ~IUIWindows() = default;
+    // The end-of-game result; `complete` runs when the player confirms.
+    virtual void ShowResultWindow(Common::Callback<> complete) = 0;
+    // A story or tip dialogue with its text already filled in.
+    virtual void ShowDialogueWindow(const std::string& dialogue) = 0;
+};
+
+// The installed windows; with none installed, requests are logged and dropped.
+IUIWindows& UIWindows();
+void SetUIWindows(IUIWindows* windows);
+
+} // namespace Kestrola::Vexo::Logic

@@ -1,0 +1,142 @@
+#include "Logic/Time/TimeLogic.h"
+
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Engine/Log.h"
+#include "Logic/Home/HomeLogic.h"
+#include "Logic/IUIWindows.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Logic::Time {
+
+using Common::DateTime;
+
+const DateTime TimeLogic::s_StartDateTime = DateTime::FromDate(1500, 1, 1);
+const DateTime TimeLogic::s_EndDateTime = DateTime::FromDate(1575, 12, 31);
+std::unique_ptr<TimeLogic> TimeLogic::s_Instance;
+DateTime TimeLogic::s_CurrentDateTime = DateTime::FromDate(1500, 1, 1);
+std::unique_ptr<GameTimer> TimeLogic::s_GameTimer;
+std::vector<CustomTimer*> TimeLogic::s_TimerList;
+std::deque<CustomTimer*> TimeLogic::s_FreeTimerQueue;
+std::deque<std::unique_ptr<CustomTimer>> TimeLogic::s_AllTimers;
+TimerHandle TimeLogic::s_EachYearTimer;
+TimerHandle TimeLogic::s_EachMonthTimer;
+
+TimeLogic& TimeLogic::CurLogic()
+{
+    if (!s_Instance) {
+        s_Instance = std::make_unique<TimeLogic>();
+        s_GameTimer = std::make_unique<GameTimer>();
+    }
+    return *s_Instance;
+}
+
+int64_t TimeLogic::CurElapsedTime() { return s_GameTimer ? s_GameTimer->GetElapsedTime() : 0; }
+
+void TimeLogic::OnStart()
+{
+    CurLogic();
+    s_GameTimer->Start();
+    // Year first, so it is visited before the month in every walk.
+    s_EachYearTimer = GetCustomTimer();
+    s_EachMonthTimer = GetCustomTimer();
+    s_EachYearTimer.Start(&TimeLogic::OnEachYearEvent, 12, -1);
+    s_EachMonthTimer.Start(&TimeLogic::OnEachMonthEvent, 1, -1);
+}
+
+void TimeLogic::OnPause()
+{
+    if (s_GameTimer)
+        s_GameTimer->Pause();
+}
+
+void TimeLogic::OnResume()
+{
+    if (s_GameTimer)
+        s_GameTimer->Resume();
+}
+
+void TimeLogic::OnUpdate()
+{
+    if (!s_GameTimer || !s_GameTimer->IsStart() || s_GameTimer->IsPause())
+        return;
+    if (s_CurrentDateTime <= s_EndDateTime) {
+        int64_t elapsed = s_GameTimer->GetElapsedTime();
+        s_CurrentDateTime = s_StartDateTime.AddMonths(elapsed / 1'000'000'000);
+        // The length is read again before each step: timers handed out by a callback
+        // are visited in this same walk.
+        for (size_t i = 0; i < s_TimerList.size(); ++i)
+            s_TimerList[i]->OnUpdate(s_GameTimer->GetElapsedTime());
+    } else {
+        // The result window pauses the clock, so this is asked once.
+        UIWindows().ShowResultWindow(&Home::HomeLogic::GameEndEvent);
+    }
+}
+
+TimerHandle TimeLogic::GetCustomTimer()
+{
+    CustomTimer* timer = nullptr;
+    if (!s_FreeTimerQueue.empty()) {
+        timer = s_FreeTimerQueue.front();
+        s_FreeTimerQueue.pop_front();
+    } else {
+        s_AllTimers.push_back(std::make_unique<CustomTimer>());
+        timer = s_AllTimers.back().get();
+    }
+    timer->m_InUse = true;
+    s_TimerList.push_back(timer);
+    return TimerHandle(timer, timer->m_Generation);
+}
+
+void TimeLogic::GiveBack(CustomTimer* timer)
+{
+    timer->Stop();
+    timer->m_InUse = false;
+    ++timer->m_Generation;
+    s_FreeTimerQueue.push_back(timer);
+}
+
+void TimeLogic::Respwan(TimerHandle& timer)
+{
+    if (!timer.IsValid()) {
+        // Stale or empty: the timer may belong to someone else now, so it is left alone.
+        Engine::Log::Error("TimeLogic Respwan CustomTimer is unkown");
+        timer.Reset();
+        return;
+    }
+    CustomTimer* t = timer.m_Timer;
+    s_TimerList.erase(std::find(s_TimerList.begin(), s_TimerList.end(), t));
+    GiveBack(t);
+    timer.Reset();
+}
+
+void TimeLogic::OnEachMonthEvent()
+{
+    Common::Messenger<>::Broadcast(Common::MessengerEventDef::LAND_CHECK_REGIME,
+                                   Common::MessengerMode::DONT_REQUIRE_LISTENER);
+}
+
+void TimeLogic::OnEachYearEvent() {}
+
+void TimeLogic::OnDestroy()
+{
+    if (s_GameTimer)
+        s_GameTimer->Destroy();
+    s_CurrentDateTime = s_StartDateTime;
+    // Every timer still in use comes back in one pass: the year timer, the month timer,
+    // then the rest in list order, which is the order giving them back one by one gives.
+    CustomTimer* year = s_EachYearTimer.IsValid() ? s_EachYearTimer.m_Timer : nullptr;
+    CustomTimer* month = s_EachMonthTimer.IsValid() ? s_EachMonthTimer.m_Timer : nullptr;
+    s_EachYearTimer.Reset();
+    s_EachMonthTimer.Reset();
+    for (CustomTimer* t : {year, month})
+        if (t)
+            GiveBack(t);
+    for (CustomTimer* t : s_TimerList)
+        if (t != year && t != month)
+            GiveBack(t);
+    s_TimerList.clear();
+}
+
+} // namespace Kestrola::Vexo::Logic::Time
