@@ -65,9 +65,9 @@ void TimeLogic::OnUpdate()
         int64_t elapsed = s_GameTimer->GetElapsedTime();
         s_CurrentDateTime = s_StartDateTime.AddMonths(elapsed / 1'000'000'000);
         // The length is read again before each step: timers handed out by a callback
-        // are visited in this same walk.
+        // are visited in this same walk. One reading of the clock serves the whole walk.
         for (size_t i = 0; i < s_TimerList.size(); ++i)
-            s_TimerList[i]->OnUpdate(s_GameTimer->GetElapsedTime());
+            s_TimerList[i]->OnUpdate(elapsed);
     } else {
         // The result window pauses the clock, so this is asked once.
         UIWindows().ShowResultWindow(&Home::HomeLogic::GameEndEvent);
