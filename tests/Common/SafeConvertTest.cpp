@@ -1,0 +1,33 @@
+#include "Common/SafeConvert.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+using namespace Kestrola::Vexo::Common;
+
+TEST(SafeConvert, FloatToIntegerTruncatesAndSaturates)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(SaturateCast<int32_t>(2.9f), 2);
+    EXPECT_EQ(SaturateCast<int32_t>(-2.9f), -2);
+    EXPECT_EQ(SaturateCast<int32_t>(nan), 0);
+    EXPECT_EQ(SaturateCast<int32_t>(inf), INT32_MAX);
+    EXPECT_EQ(SaturateCast<int32_t>(-inf), INT32_MIN);
+    EXPECT_EQ(SaturateCast<int32_t>(3e9f), INT32_MAX);
+    EXPECT_EQ(SaturateCast<uint64_t>(-5.0f), 0u);
+    EXPECT_EQ(SaturateCast<uint64_t>(1e30f), UINT64_MAX);
+    EXPECT_EQ(SaturateCast<uint64_t>(1e30), UINT64_MAX);
+    EXPECT_EQ(SaturateCast<uint8_t>(300.0f), 255);
+}
+
+TEST(SafeConvert, IntegerSumsStopAtTheLimits)
+{
+    EXPECT_EQ(SaturateAdd<uint64_t>(UINT64_MAX - 1, 5), UINT64_MAX);
+    EXPECT_EQ(SaturateSub<uint64_t>(3, 5), 0u);
+    EXPECT_EQ(SaturateSub<uint64_t>(5, 3), 2u);
+    EXPECT_EQ(SaturateAdd<int32_t>(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(SaturateSub<int32_t>(INT32_MAX, -1), INT32_MAX);
+}
