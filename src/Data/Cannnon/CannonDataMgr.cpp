@@ -1,0 +1,17 @@
+#include "Data/Cannnon/CannonDataMgr.h"
+
+#include "Engine/Log.h"
+
+namespace Kestrola::Vexo::Data::Cannnon {
+
+void CannonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
+{
+    RecordReader io(fs, "CannonDataMgr");
+    ReadTableRecords<CannonInfo>(io, [this](std::unique_ptr<CannonInfo> cannon) {
+        int32_t id = cannon->Id();
+        if (!m_dicCannonInfo.Add(id, std::move(cannon)))
+            Engine::Log::Error("CannonDataMgr load has the same cannonId , {}", id);
+    });
+}
+
+} // namespace Kestrola::Vexo::Data::Cannnon

@@ -1,0 +1,41 @@
+#include "Data/Common/CommonDataMgr.h"
+
+#include "Data/Common/RuleConstants.h"
+#include "Engine/Log.h"
+
+namespace Kestrola::Vexo::Data::Common {
+
+using Vexo::Common::CommonType;
+using Vexo::Common::EnumName;
+
+void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
+{
+    RecordReader io(fs, "CommonDataMgr");
+    ReadTableRecords<CommonInfo>(io, [this](std::unique_ptr<CommonInfo> info) {
+        CommonType key = info->CurCommonType();
+        if (!m_dicCommonInfo.Add(key, std::move(info)))
+            Engine::Log::Error("CommonDataMgr Load has the same key , {}", EnumName(key));
+    });
+    LogMissingConstants();
+}
+
+void CommonDataMgr::LogMissingConstants() const
+{
+    for (CommonType type : RequiredCommonTypes())
+        if (!m_dicCommonInfo.Contains(type))
+            Engine::Log::Error("CommonDataMgr Load: the table lacks the constant {}, which reads as -1", EnumName(type));
+}
+
+float CommonDataMgr::GetCommonValue(CommonType eType) const
+{
+    const CommonInfo* info = GetCommonInfo(eType);
+    return info ? info->Value() : -1.0f;
+}
+
+const std::vector<ItemInfo>* CommonDataMgr::GetCommonValueList(CommonType eType) const
+{
+    const CommonInfo* info = GetCommonInfo(eType);
+    return info ? &info->ItemValue() : nullptr;
+}
+
+} // namespace Kestrola::Vexo::Data::Common

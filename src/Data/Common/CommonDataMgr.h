@@ -1,0 +1,31 @@
+#pragma once
+#include "Data/Common/CommonInfo.h"
+#include "Data/KeyedTable.h"
+#include "Data/StaticDataMgrBase.h"
+
+namespace Kestrola::Vexo::Data::Common {
+
+// The tuning constants, by key. Keys above CommonType::Max (98 to 104) are kept like any.
+class CommonDataMgr : public StaticDataMgrBase {
+public:
+    using StaticDataMgrBase::Load;
+
+    const CommonInfo* GetCommonInfo(Vexo::Common::CommonType eType) const { return m_dicCommonInfo.Find(eType); }
+    // The constant's number, or -1 when the table lacks it.
+    float GetCommonValue(Vexo::Common::CommonType eType) const;
+    // The constant's list of pairs, or none when the table lacks it.
+    const std::vector<ItemInfo>* GetCommonValueList(Vexo::Common::CommonType eType) const;
+    std::vector<const CommonInfo*> AllCommonInfo() const { return m_dicCommonInfo.Values(); }
+
+    void Destroy() override { m_dicCommonInfo.Clear(); }
+
+protected:
+    void Load(Vexo::Common::FileStreamEx& fs) override;
+
+private:
+    void LogMissingConstants() const;
+
+    KeyedTable<Vexo::Common::CommonType, CommonInfo> m_dicCommonInfo;
+};
+
+} // namespace Kestrola::Vexo::Data::Common

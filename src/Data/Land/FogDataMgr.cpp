@@ -1,0 +1,32 @@
+#include "Data/Land/FogDataMgr.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Data::Land {
+
+void FogDataMgr::Load(Vexo::Common::FileStreamEx& fs)
+{
+    RecordReader io(fs, "FogDataMgr");
+    ReadTableRecords<FogInfo>(io, [this](std::unique_ptr<FogInfo> fog) { m_FogList.push_back(std::move(fog)); });
+}
+
+std::vector<const FogInfo*> FogDataMgr::AllFogList() const
+{
+    std::vector<const FogInfo*> fogs;
+    fogs.reserve(m_FogList.size());
+    for (const auto& fog : m_FogList)
+        fogs.push_back(fog.get());
+    return fogs;
+}
+
+const FogInfo* FogDataMgr::GetFogInfoByLandId(int32_t landId) const
+{
+    for (const auto& fog : m_FogList) {
+        const auto& list = fog->UnlockList();
+        if (std::find(list.begin(), list.end(), landId) != list.end())
+            return fog.get();
+    }
+    return nullptr;
+}
+
+} // namespace Kestrola::Vexo::Data::Land

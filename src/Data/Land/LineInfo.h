@@ -1,0 +1,43 @@
+#pragma once
+#include "Data/RecordIo.h"
+
+namespace Kestrola::Vexo::Data::Land {
+
+// A directed route between two lands; its path is relative to the start land's marker.
+class LineInfo : public TableRecord<LineInfo> {
+public:
+    static constexpr size_t kMinBytes = 24;
+
+    int32_t LineId() const { return m_LineId; }
+    int32_t StartId() const { return m_StartId; }
+    int32_t EndId() const { return m_EndId; }
+    int32_t Dictance() const { return m_Dictance; }
+    int32_t MarkId() const { return m_MarkId; }
+    const std::vector<MapPoint>& PathList() const { return m_PathList; }
+
+    void SetLineId(int32_t v) { m_LineId = v; }
+    void SetStartId(int32_t v) { m_StartId = v; }
+    void SetEndId(int32_t v) { m_EndId = v; }
+    void SetDictance(int32_t v) { m_Dictance = v; }
+
+    template <typename Self, typename Io>
+    static void Layout(Self& s, Io& io)
+    {
+        io.Int("LineId", s.m_LineId);
+        io.Int("StartId", s.m_StartId);
+        io.Int("EndId", s.m_EndId);
+        io.Int("Dictance", s.m_Dictance);
+        io.Int("MarkId", s.m_MarkId);
+        io.Points("PathList", s.m_PathList);
+    }
+
+private:
+    int32_t m_LineId = 0;
+    int32_t m_StartId = 0;
+    int32_t m_EndId = 0;
+    int32_t m_Dictance = 0;
+    int32_t m_MarkId = 0;
+    std::vector<MapPoint> m_PathList;
+};
+
+} // namespace Kestrola::Vexo::Data::Land

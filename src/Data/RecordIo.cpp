@@ -1,0 +1,164 @@
+#include "Data/RecordIo.h"
+
+#include "Engine/Log.h"
+
+namespace Kestrola::Vexo::Data {
+
+namespace Log = Engine::Log;
+
+bool RecordReader::Has(size_t n)
+{
+    if (m_Failed)
+        return false;
+    if (m_Fs.GetRemaining() < n) {
+        Fail("the file ends inside a value");
+        return false;
+    }
+    return true;
+}
+
+void RecordReader::Fail(std::string_view what)
+{
+    m_Failed = true;
+    Log::Error("{} Load stopped at byte {}: {}", m_Context, m_Fs.GetPosition(), what);
+}
+
+void RecordReader::Int(std::string_view, int32_t& v, IntNames)
+{
+    v = Has(4) ? m_Fs.ReadInt() : 0;
+}
+
+void RecordReader::Byte(std::string_view, uint8_t& v)
+{
+    v = Has(1) ? m_Fs.ReadByte() : 0;
+}
+
+void RecordReader::Bool(std::string_view, bool& v)
+{
+    v = Has(1) ? m_Fs.ReadBool() : false;
+}
+
+void RecordReader::Float(std::string_view, float& v)
+{
+    v = Has(4) ? m_Fs.ReadFloat() : 0.0f;
+}
+
+void RecordReader::Text(std::string_view, std::string& v)
+{
+    v.clear();
+    if (!Has(2))
+        return;
+    auto text = m_Fs.ReadString();
+    if (!text) {
+        Fail("a text is longer than the bytes left or has a negative length");
+        return;
+    }
+    v = std::move(*text);
+}
+
+void RecordReader::Point(std::string_view name, MapPoint& p)
+{
+    Float(name, p.x);
+    Float(name, p.y);
+}
+
+void RecordReader::WideInt(std::string_view name, uint64_t& v)
+{
+    int32_t i = 0;
+    Int(name, i);
+    v = static_cast<uint64_t>(static_cast<int64_t>(i));
+}
+
+int32_t RecordReader::Count(size_t minBytesEach)
+{
+    int32_t count = 0;
+    Int("count", count);
+    if (count <= 0)
+        return 0;
+    if (!m_Fs.CanHold(count, minBytesEach)) {
+        Fail(fmt::format("a count of {} does not fit in the {} bytes left", count, m_Fs.GetRemaining()));
+        return 0;
+    }
+    return count;
+}
+
+int32_t RecordReader::TableCount(size_t minBytesEach)
+{
+    int32_t count = 0;
+    Int("count", count);
+    if (count <= 0)
+        return 0;
+    if (!m_Fs.CanHold(count, minBytesEach))
+        Log::Warning("{} Load: {} records do not fit in the {} bytes left; reading those that are there",
+                     m_Context, count, m_Fs.GetRemaining());
+    return count;
+}
+
+void RecordReader::Ints(std::string_view name, std::vector<int32_t>& v, Form)
+{
+    int32_t count = Count(4);
+    v.assign(static_cast<size_t>(count), 0);
+    for (auto& i : v)
+        Int(name, i);
+}
+
+void RecordReader::Texts(std::string_view name, std::vector<std::string>& v)
+{
+    int32_t count = Count(2);
+    v.clear();
+    v.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count && !m_Failed; ++i)
+        Text(name, v.emplace_back());
+}
+
+void RecordReader::Points(std::string_view name, std::vector<MapPoint>& v)
+{
+    int32_t count = Count(8);
+    v.assign(static_cast<size_t>(count), MapPoint{});
+    for (auto& p : v)
+        Point(name, p);
+}
+
+void RecordReader::Range(std::string_view name, Data::Range& r)
+{
+    r = {0, 0};
+    int32_t count = Count(4);
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t value = 0;
+        Int(name, value);
+        if (i < 2)
+            r[static_cast<size_t>(i)] = value;
+    }
+    if (count > 2)
+        Log::Warning("{} Load: the range {} holds {} values; the first two are kept", m_Context, name, count);
+}
+
+void RecordWriter::Ints(std::string_view, const std::vector<int32_t>& v, Form)
+{
+    Count(v.size());
+    for (int32_t i : v)
+        m_Fs.WriteInt(i);
+}
+
+void RecordWriter::Texts(std::string_view, const std::vector<std::string>& v)
+{
+    Count(v.size());
+    for (const auto& t : v)
+        m_Fs.WriteString(t);
+}
+
+void RecordWriter::Points(std::string_view name, const std::vector<MapPoint>& v)
+{
+    Count(v.size());
+    for (const auto& p : v)
+        Point(name, p);
+}
+
+void RecordWriter::Range(std::string_view, const Data::Range& r)
+{
+    Count(2);
+    m_Fs.WriteInt(r[0]);
+    m_Fs.WriteInt(r[1]);
+}
+
+} // namespace Kestrola::Vexo::Data

@@ -1,0 +1,206 @@
+#pragma once
+#include "Common/FileStreamEx.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace Kestrola::Vexo::Data {
+
+// A position on the land map: x then y.
+struct MapPoint {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(const MapPoint&, const MapPoint&) = default;
+};
+
+// A growth range: minimum and maximum, both inclusive. Always two slots, whatever the file
+// says, so consumers can read both.
+using Range = std::array<int32_t, 2>;
+
+// How a field appears in the authoring form; the binary form ignores it.
+enum class Form {
+    Required,
+    Optional, // may be left out when empty
+    Derived,  // built from other data, never authored
+};
+
+// Names for an int field whose meaning depends on another field (a buff's first parameter).
+struct IntNames {
+    std::string (*name)(int32_t) = nullptr;
+    bool (*parse)(std::string_view, int32_t&) = nullptr;
+};
+
+template <typename E>
+concept ByteEnum = std::is_enum_v<E> && sizeof(E) == 1;
+template <typename E>
+concept IntEnum = std::is_enum_v<E> && sizeof(E) == 4;
+
+// Every record describes its fields once, in file order, in a static Layout(self, io)
+// template; the reader, the writer and the data tool's JSON forms all walk that one list.
+//
+// The reader stops at the first fault: the bytes end inside a value, or a list count that
+// the bytes left cannot hold. After a fault nothing more is read (every value reads as
+// zero), so no file can make a reader allocate or loop past its end. The fault is logged
+// once, named after the table being read.
+class RecordReader {
+public:
+    RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context) : m_Fs(fs), m_Context(context) {}
+
+    void Int(std::string_view, int32_t& v, IntNames = {});
+    void Byte(std::string_view, uint8_t& v);
+    void Bool(std::string_view, bool& v);
+    void Float(std::string_view, float& v);
+    void Text(std::string_view, std::string& v);
+    void Point(std::string_view name, MapPoint& p);
+    void Ints(std::string_view, std::vector<int32_t>& v, Form = Form::Required);
+    void Texts(std::string_view, std::vector<std::string>& v);
+    void Points(std::string_view, std::vector<MapPoint>& v);
+    // A count and that many ints; the first two are kept, the rest read and skipped so the
+    // stream stays in step.
+    void Range(std::string_view, Data::Range& r);
+    // An int in the file, held sign-extended in 64 bits.
+    void WideInt(std::string_view, uint64_t& v);
+
+    template <ByteEnum E>
+    void Enum(std::string_view name, E& v)
+    {
+        uint8_t b = 0;
+        Byte(name, b);
+        v = static_cast<E>(b);
+    }
+    template <IntEnum E>
+    void Enum(std::string_view name, E& v)
+    {
+        int32_t i = 0;
+        Int(name, i);
+        v = static_cast<E>(i);
+    }
+    // An int column that holds a byte enumeration's number.
+    template <ByteEnum E>
+    void IntColumn(std::string_view name, int32_t& v) { Int(name, v); }
+    // An int in the file held in one byte (its low byte).
+    template <ByteEnum E>
+    void IntAsByte(std::string_view name, E& v)
+    {
+        int32_t i = 0;
+        Int(name, i);
+        v = static_cast<E>(static_cast<uint8_t>(i));
+    }
+
+    template <typename T>
+    void Record(std::string_view, T& r) { T::Layout(r, *this); }
+    template <typename T>
+    void Records(std::string_view, std::vector<T>& list, Form = Form::Required)
+    {
+        int32_t count = Count(T::kMinBytes);
+        list.clear();
+        list.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count && !m_Failed; ++i)
+            T::Layout(list.emplace_back(), *this);
+    }
+
+    // A list count; a negative one is an empty list (as a counted loop reads it). A count
+    // the bytes left cannot hold is a fault and reads as 0.
+    int32_t Count(size_t minBytesEach);
+    // A table's record count. One its bytes cannot hold is logged and the records that are
+    // there are still read: the caller stops when the bytes end.
+    int32_t TableCount(size_t minBytesEach);
+    // True while a next table record can be read.
+    bool More() const { return !m_Failed && m_Fs.GetRemaining() > 0; }
+
+    bool Failed() const { return m_Failed; }
+    Vexo::Common::FileStreamEx& Stream() { return m_Fs; }
+
+private:
+    bool Has(size_t n);
+    void Fail(std::string_view what);
+
+    Vexo::Common::FileStreamEx& m_Fs;
+    std::string m_Context;
+    bool m_Failed = false;
+};
+
+// Writes the same layout as RecordReader reads.
+class RecordWriter {
+public:
+    explicit RecordWriter(Vexo::Common::FileStreamEx& fs) : m_Fs(fs) {}
+
+    void Int(std::string_view, const int32_t& v, IntNames = {}) { m_Fs.WriteInt(v); }
+    void Byte(std::string_view, const uint8_t& v) { m_Fs.WriteByte(v); }
+    void Bool(std::string_view, const bool& v) { m_Fs.WriteBool(v); }
+    void Float(std::string_view, const float& v) { m_Fs.WriteFloat(v); }
+    void Text(std::string_view, const std::string& v) { m_Fs.WriteString(v); }
+    void Point(std::string_view, const MapPoint& p)
+    {
+        m_Fs.WriteFloat(p.x);
+        m_Fs.WriteFloat(p.y);
+    }
+    void Ints(std::string_view, const std::vector<int32_t>& v, Form = Form::Required);
+    void Texts(std::string_view, const std::vector<std::string>& v);
+    void Points(std::string_view, const std::vector<MapPoint>& v);
+    void Range(std::string_view, const Data::Range& r);
+    void WideInt(std::string_view, const uint64_t& v) { m_Fs.WriteInt(static_cast<int32_t>(v)); }
+
+    template <ByteEnum E>
+    void Enum(std::string_view, const E& v) { m_Fs.WriteByte(static_cast<uint8_t>(v)); }
+    template <IntEnum E>
+    void Enum(std::string_view, const E& v) { m_Fs.WriteInt(static_cast<int32_t>(v)); }
+    template <ByteEnum E>
+    void IntColumn(std::string_view, const int32_t& v) { m_Fs.WriteInt(v); }
+    template <ByteEnum E>
+    void IntAsByte(std::string_view, const E& v) { m_Fs.WriteInt(static_cast<uint8_t>(v)); }
+
+    template <typename T>
+    void Record(std::string_view, const T& r) { T::Layout(r, *this); }
+    template <typename T>
+    void Records(std::string_view, const std::vector<T>& list, Form = Form::Required)
+    {
+        Count(list.size());
+        for (const T& r : list)
+            T::Layout(r, *this);
+    }
+
+    void Count(size_t n) { m_Fs.WriteInt(static_cast<int32_t>(n)); }
+    Vexo::Common::FileStreamEx& Stream() { return m_Fs; }
+
+private:
+    Vexo::Common::FileStreamEx& m_Fs;
+};
+
+// Save(fs) fills a record from the stream (the game's name for it); Write(fs) writes it.
+template <typename T>
+class TableRecord {
+public:
+    void Save(Vexo::Common::FileStreamEx& fs)
+    {
+        RecordReader io(fs, "TableRecord");
+        T::Layout(static_cast<T&>(*this), io);
+    }
+    void Write(Vexo::Common::FileStreamEx& fs) const
+    {
+        RecordWriter io(fs);
+        T::Layout(static_cast<const T&>(*this), io);
+    }
+};
+
+// Reads a table's record count and its records, handing each whole record to add. A record
+// the file ends inside is dropped (the fault is logged).
+template <typename T, typename Add>
+void ReadTableRecords(RecordReader& io, Add&& add)
+{
+    int32_t count = io.TableCount(T::kMinBytes);
+    for (int32_t i = 0; i < count && io.More(); ++i) {
+        auto record = std::make_unique<T>();
+        T::Layout(*record, io);
+        if (io.Failed())
+            return;
+        add(std::move(record));
+    }
+}
+
+} // namespace Kestrola::Vexo::Data
