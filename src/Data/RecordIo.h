@@ -29,7 +29,8 @@ enum class Form {
     Derived,  // built from other data, never authored
 };
 
-// Names for an int field whose meaning depends on another field (a buff's first parameter).
+// Names for an int field whose meaning depends on another field (a buff's first parameter):
+// name gives the empty text for a number without one.
 struct IntNames {
     std::string (*name)(int32_t) = nullptr;
     bool (*parse)(std::string_view, int32_t&) = nullptr;
@@ -104,6 +105,17 @@ public:
             T::Layout(list.emplace_back(), *this);
     }
 
+    // Rows of records: a row count, then per row a count and its records.
+    template <typename T>
+    void Grid(std::string_view name, std::vector<std::vector<T>>& rows)
+    {
+        int32_t count = Count(4);
+        rows.clear();
+        rows.reserve(static_cast<size_t>(count));
+        for (int32_t i = 0; i < count && !m_Failed; ++i)
+            Records(name, rows.emplace_back());
+    }
+
     // A list count; a negative one is an empty list (as a counted loop reads it). A count
     // the bytes left cannot hold is a fault and reads as 0.
     int32_t Count(size_t minBytesEach);
@@ -163,6 +175,14 @@ public:
         Count(list.size());
         for (const T& r : list)
             T::Layout(r, *this);
+    }
+
+    template <typename T>
+    void Grid(std::string_view name, const std::vector<std::vector<T>>& rows)
+    {
+        Count(rows.size());
+        for (const auto& row : rows)
+            Records(name, row);
     }
 
     void Count(size_t n) { m_Fs.WriteInt(static_cast<int32_t>(n)); }

@@ -7,16 +7,7 @@ namespace Kestrola::Vexo::Data::Land {
 void FogDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "FogDataMgr");
-    ReadTableRecords<FogInfo>(io, [this](std::unique_ptr<FogInfo> fog) { m_FogList.push_back(std::move(fog)); });
-}
-
-std::vector<const FogInfo*> FogDataMgr::AllFogList() const
-{
-    std::vector<const FogInfo*> fogs;
-    fogs.reserve(m_FogList.size());
-    for (const auto& fog : m_FogList)
-        fogs.push_back(fog.get());
-    return fogs;
+    ReadTableRecords<FogInfo>(io, [this](std::unique_ptr<FogInfo> fog) { m_FogList.Add(std::move(fog)); });
 }
 
 const FogInfo* FogDataMgr::GetFogInfoByLandId(int32_t landId) const

@@ -1,8 +1,7 @@
 #pragma once
 #include "Data/Land/FogInfo.h"
+#include "Data/RecordList.h"
 #include "Data/StaticDataMgrBase.h"
-
-#include <memory>
 
 namespace Kestrola::Vexo::Data::Land {
 
@@ -11,17 +10,17 @@ class FogDataMgr : public StaticDataMgrBase {
 public:
     using StaticDataMgrBase::Load;
 
-    std::vector<const FogInfo*> AllFogList() const;
+    std::vector<const FogInfo*> AllFogList() const { return m_FogList.Values(); }
     // The earliest fog whose unlock list holds the land, or none.
     const FogInfo* GetFogInfoByLandId(int32_t landId) const;
 
-    void Destroy() override { m_FogList.clear(); }
+    void Destroy() override { m_FogList.Clear(); }
 
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
 
 private:
-    std::vector<std::unique_ptr<FogInfo>> m_FogList;
+    RecordList<FogInfo> m_FogList;
 };
 
 } // namespace Kestrola::Vexo::Data::Land
