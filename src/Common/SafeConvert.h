@@ -1,6 +1,7 @@
 #pragma once
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace Kestrola::Vexo::Common {
@@ -40,6 +41,36 @@ constexpr T SaturateSub(T a, T b)
     if (__builtin_sub_overflow(a, b, &r))
         return (b > 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
     return r;
+}
+
+// Unsigned whole-number division where a divisor of 0 gives 0 instead of a fault.
+template <std::unsigned_integral T>
+constexpr T SafeDivide(T a, T b)
+{
+    return b == 0 ? T{0} : a / b;
+}
+
+// Percent modifiers of a whole-number percentage v, in single precision. Integer results
+// go through SaturateCast, so a factor of 0 or a huge value never reaches a bare cast.
+// raised: (v / 100 + 1) * x
+template <typename X>
+constexpr float RaiseByPercent(int32_t v, X x)
+{
+    return (static_cast<float>(v) / 100.0f + 1.0f) * static_cast<float>(x);
+}
+
+// lowered: (1 - v / 100) * x
+template <typename X>
+constexpr float LowerByPercent(int32_t v, X x)
+{
+    return (1.0f - static_cast<float>(v) / 100.0f) * static_cast<float>(x);
+}
+
+// a duration or cost divided: x / (v / 100 + 1)
+template <typename X>
+constexpr float DivideByPercent(int32_t v, X x)
+{
+    return static_cast<float>(x) / (static_cast<float>(v) / 100.0f + 1.0f);
 }
 
 } // namespace Kestrola::Vexo::Common

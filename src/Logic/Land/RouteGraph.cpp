@@ -1,0 +1,110 @@
+#include "Logic/Land/RouteGraph.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Logic::Land {
+
+RouteGraph::RouteGraph(const std::vector<LandNode>& lands)
+{
+    // First pass: every land and every line end gets its dense index, in table order.
+    std::vector<const LandNode*> kept;
+    for (const LandNode& land : lands) {
+        if (IndexOf(land.LandId) >= 0)
+            continue;
+        AddNode(land.LandId);
+        kept.push_back(&land);
+    }
+    for (const LandNode* land : kept)
+        for (const Line& line : land->Lines)
+            if (IndexOf(line.EndId) < 0)
+                AddNode(line.EndId);
+
+    m_IsRegimeLead.assign(m_LandIds.size(), 0);
+    m_FirstLine.assign(m_LandIds.size() + 1, 0);
+    std::vector<std::vector<Line>> linesOf(m_LandIds.size());
+    for (const LandNode* land : kept) {
+        int32_t i = IndexOf(land->LandId);
+        m_IsRegimeLead[static_cast<size_t>(i)] = land->IsRegimeLead ? 1 : 0;
+        linesOf[static_cast<size_t>(i)] = land->Lines;
+    }
+    for (size_t i = 0; i < linesOf.size(); ++i) {
+        m_FirstLine[i] = static_cast<uint32_t>(m_LineEnd.size());
+        for (const Line& line : linesOf[i]) {
+            m_LineEnd.push_back(IndexOf(line.EndId));
+            // A negative length would let the search improve a land for ever; it reads as 0.
+            m_LineLength.push_back(static_cast<float>(std::max(line.Length, 0)));
+        }
+    }
+    m_FirstLine[linesOf.size()] = static_cast<uint32_t>(m_LineEnd.size());
+    m_Dist.assign(m_LandIds.size(), 0.0f);
+    m_Parent.assign(m_LandIds.size(), -1);
+    m_Seen.assign(m_LandIds.size(), 0);
+}
+
+int32_t RouteGraph::AddNode(int32_t landId)
+{
+    auto index = static_cast<int32_t>(m_LandIds.size());
+    m_LandIds.push_back(landId);
+    auto at = std::lower_bound(m_Index.begin(), m_Index.end(), std::pair{landId, INT32_MIN});
+    m_Index.insert(at, {landId, index});
+    return index;
+}
+
+int32_t RouteGraph::IndexOf(int32_t landId) const
+{
+    auto at = std::lower_bound(m_Index.begin(), m_Index.end(), std::pair{landId, INT32_MIN});
+    return (at != m_Index.end() && at->first == landId) ? at->second : -1;
+}
+
+std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int32_t endId, int32_t mainLandId)
+{
+    if (startId == endId)
+        return std::vector<int32_t>{startId};
+    const int32_t start = IndexOf(startId);
+    const int32_t end = IndexOf(endId);
+    if (start < 0 || end < 0)
+        return std::nullopt;
+
+    if (++m_Stamp == 0) { // the stamp wrapped: forget every old mark
+        std::fill(m_Seen.begin(), m_Seen.end(), 0u);
+        m_Stamp = 1;
+    }
+    m_Heap.Clear();
+    const auto s = static_cast<size_t>(start);
+    m_Dist[s] = 0.0f;
+    m_Parent[s] = -1;
+    m_Seen[s] = m_Stamp;
+    m_Heap.Insert(start, 0.0f);
+
+    while (!m_Heap.IsEmpty()) {
+        const auto node = static_cast<size_t>(m_Heap.ExtractMin().Key);
+        if (static_cast<int32_t>(node) == end)
+            return ConstructPath(end);
+        if (m_IsRegimeLead[node] && m_LandIds[node] != mainLandId && static_cast<int32_t>(node) != start)
+            continue;
+        // Stale entries are expanded again with the node's current best distance.
+        const float base = m_Dist[node];
+        for (uint32_t l = m_FirstLine[node]; l < m_FirstLine[node + 1]; ++l) {
+            const float d = base + m_LineLength[l];
+            const auto to = static_cast<size_t>(m_LineEnd[l]);
+            if (m_Seen[to] != m_Stamp || d < m_Dist[to]) {
+                m_Seen[to] = m_Stamp;
+                m_Dist[to] = d;
+                m_Parent[to] = static_cast<int32_t>(node);
+                m_Heap.Insert(static_cast<int32_t>(to), d);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<int32_t> RouteGraph::ConstructPath(int32_t endIndex) const
+{
+    std::vector<int32_t> path;
+    for (int32_t i = endIndex; i != -1; i = m_Parent[static_cast<size_t>(i)])
+        path.push_back(m_LandIds[static_cast<size_t>(i)]);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+} // namespace Kestrola::Vexo::Logic::Land

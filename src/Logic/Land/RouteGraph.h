@@ -1,0 +1,60 @@
+#pragma once
+#include "Logic/Land/MinHeap.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Kestrola::Vexo::Logic::Land {
+
+// The sea routes between lands, held densely for the shortest-route search. Routes are
+// directed; the lines of a land keep their table order, which settles ties.
+class RouteGraph {
+public:
+    struct Line {
+        int32_t EndId = 0;
+        int32_t Length = 0;
+    };
+    struct LandNode {
+        int32_t LandId = 0;
+        bool IsRegimeLead = false; // another country's home: routes end there, never pass
+        std::vector<Line> Lines;
+    };
+
+    RouteGraph() = default;
+    // Lands in table order; a land id given twice keeps its first entry. Line ends that are
+    // no land of the list become lands without lines.
+    explicit RouteGraph(const std::vector<LandNode>& lands);
+
+    // The shortest route from start to end, both included, or none. mainLandId is the
+    // player's home, the one country home a route may pass through. The start land is
+    // always left, whatever its type: a boat lying at a foreign home can sail away.
+    std::optional<std::vector<int32_t>> SearchPath(int32_t startId, int32_t endId, int32_t mainLandId);
+
+    bool Contains(int32_t landId) const { return IndexOf(landId) >= 0; }
+    size_t LandCount() const { return m_LandIds.size(); }
+    size_t LineCount() const { return m_LineEnd.size(); }
+
+private:
+    int32_t IndexOf(int32_t landId) const;
+    int32_t AddNode(int32_t landId);
+    std::vector<int32_t> ConstructPath(int32_t endIndex) const;
+
+    // Dense land index -> land id, flags and the range of its lines.
+    std::vector<int32_t> m_LandIds;
+    std::vector<uint8_t> m_IsRegimeLead;
+    std::vector<uint32_t> m_FirstLine; // size lands + 1
+    std::vector<int32_t> m_LineEnd;    // dense index of each line's end land
+    std::vector<float> m_LineLength;
+    std::vector<std::pair<int32_t, int32_t>> m_Index; // (land id, dense index), sorted by id
+
+    // Search scratch, reused between searches; a stamp marks the entries of this search.
+    MinHeap m_Heap;
+    std::vector<float> m_Dist;
+    std::vector<int32_t> m_Parent;
+    std::vector<uint32_t> m_Seen;
+    uint32_t m_Stamp = 0;
+};
+
+} // namespace Kestrola::Vexo::Logic::Land
