@@ -14,8 +14,12 @@ namespace Log = Engine::Log;
 
 bool PackWriter::Add(std::string name, std::vector<uint8_t> bytes)
 {
+    if (name.size() > Common::FileStreamEx::kMaxStringBytes) {
+        Log::Error("PackWriter Add, object name too long : {} bytes", name.size());
+        return false;
+    }
     const std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(name.data()), name.size());
-    if (name.empty() || name.size() > Common::FileStreamEx::kMaxStringBytes || Common::DecodeUtf8(raw) != name) {
+    if (name.empty() || Common::DecodeUtf8(raw) != name) {
         Log::Error("PackWriter Add, invalid object name : {}", name);
         return false;
     }

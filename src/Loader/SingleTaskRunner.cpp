@@ -99,11 +99,12 @@ size_t SingleTaskRunner::TaskCount() const
 
 void SingleTaskRunner::UpdateAll()
 {
-    // Runners made during this pass have only tasks started in it, which wait a frame.
+    // Tasks started while this pass runs carry its number and wait for the next one;
+    // runners made during it hold only such tasks.
+    const uint64_t pass = ++s_Pass;
     const size_t count = s_AllRunners.size();
     for (size_t i = 0; i < count; ++i)
-        s_AllRunners[i]->Update(s_Pass);
-    ++s_Pass;
+        s_AllRunners[i]->Update(pass);
 }
 
 void SingleTaskRunner::Update(uint64_t pass)

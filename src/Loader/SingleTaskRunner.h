@@ -11,9 +11,10 @@ namespace Kestrola::Vexo::Common {
 // A pooled runner of stepwise tasks. Spwan hands out an idle runner (or makes one), Respwan
 // stops its tasks and gives it back. Runners are never destroyed.
 //
-// Every runner is stepped by UpdateAll, once per frame: a task's first step runs when it is
-// started and its next one in the following frame. Stopping a runner from inside one of its
-// own tasks is safe: the stopped tasks finish their current step and are then dropped.
+// UpdateAll steps every runner's tasks once per frame. A task's first step runs when it is
+// started; one started while the runners are being stepped is next stepped in the following
+// frame, like the engine's task runner. Stopping a runner from inside one of its own tasks is
+// safe: the stopped tasks finish their current step and are then dropped.
 class SingleTaskRunner {
 public:
     SingleTaskRunner(const SingleTaskRunner&) = delete;
