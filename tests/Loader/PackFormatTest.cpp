@@ -2,6 +2,7 @@
 #include "Loader/PackBundle.h"
 #include "Loader/PackFormat.h"
 #include "Loader/PackWriter.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,18 @@ TEST(PackFormat, ReaderKeepsDuplicateNamesOfForeignPacks)
     auto index = Loader::ReadPackIndex(twice, error);
     ASSERT_TRUE(index) << error;
     EXPECT_EQ(index->size(), 2u);
+}
+
+TEST(PackFormat, SaveWritesTheSameBytesToAFile)
+{
+    Testing::TempFolder folder;
+    PackWriter writer;
+    ASSERT_TRUE(writer.Add("main", Bytes("M")));
+    folder.WriteFile("p.ui", "older and longer contents");
+    ASSERT_TRUE(writer.Save(folder.Path() + "p.ui"));
+    const auto bytes = *writer.Bytes();
+    EXPECT_EQ(folder.ReadFile("p.ui"), std::string(bytes.begin(), bytes.end()));
+    LogCapture log;
+    EXPECT_FALSE(writer.Save(folder.Path() + "no/such/folder/p.ui"));
+    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "PackWriter Save failed : "));
 }
