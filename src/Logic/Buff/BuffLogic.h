@@ -1,0 +1,36 @@
+#pragma once
+#include "Common/Enums.h"
+#include "Logic/BaseLogic.h"
+#include "Logic/Buff/BuffData.h"
+
+#include <map>
+#include <memory>
+
+namespace Kestrola::Vexo::Data::Initial {
+class InitialInfo;
+}
+
+namespace Kestrola::Vexo::Logic::Buff {
+
+// The player's active buffs by buff id. Values of one id add up and never expire.
+class BuffLogic final : public BaseLogic {
+public:
+    static BuffLogic& Instance();
+
+    // Adds a value to the player's buff. The two hostility kinds lower every rival's or
+    // native's hostility instead of storing a buff. An id the buff table lacks is logged
+    // and skipped.
+    static void AddBuff(int32_t buffId, int32_t value);
+    static const BuffData* GetBuffData(int32_t buffId);
+    // Through the first table row of that kind and parameter(s), in table order.
+    static const BuffData* GetBuffData(Common::BuffType type, int32_t parameter);
+    static const BuffData* GetBuffData(Common::BuffType type, int32_t param1, int32_t param2);
+
+    static void OnInit(const Data::Initial::InitialInfo& info);
+    void OnDestroy() override;
+
+private:
+    static std::map<int32_t, std::unique_ptr<BuffData>> m_DicBuff;
+};
+
+} // namespace Kestrola::Vexo::Logic::Buff

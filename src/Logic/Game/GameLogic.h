@@ -1,0 +1,24 @@
+#pragma once
+#include "Logic/BaseLogic.h"
+
+namespace Kestrola::Vexo::Data::Mode {
+class ModeInfo;
+}
+
+namespace Kestrola::Vexo::Logic::Game {
+
+// A game: the chosen mode, the set-up of every logic object when a country is chosen,
+// and the teardown at the end.
+class GameLogic final : public BaseLogic {
+public:
+    static GameLogic& Instance();
+
+    // Set whenever the player picks a mode; kept across games.
+    static void SelectMode(const Data::Mode::ModeInfo* mode) { s_SelectModeInfo = mode; }
+    static const Data::Mode::ModeInfo* SelectModeInfo() { return s_SelectModeInfo; }
+
+private:
+    static const Data::Mode::ModeInfo* s_SelectModeInfo;
+};
+
+} // namespace Kestrola::Vexo::Logic::Game
