@@ -10,6 +10,7 @@ class NoWindows final : public IUIWindows {
 public:
     void ShowResultWindow(Common::Callback<>) override { Engine::Log::Debug("UIWindows: no result window"); }
     void ShowDialogueWindow(const std::string&) override { Engine::Log::Debug("UIWindows: no dialogue window"); }
+    void ShowFadeTips(const std::string& tip, Common::Callback<>) override { Engine::Log::Debug("UIWindows: tip {}", tip); }
 };
 
 NoWindows s_NoWindows;

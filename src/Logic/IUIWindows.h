@@ -14,6 +14,8 @@ public:
     virtual void ShowResultWindow(Common::Callback<> complete) = 0;
     // A story or tip dialogue with its text already filled in.
     virtual void ShowDialogueWindow(const std::string& dialogue) = 0;
+    // A floating tip that fades out; `showOver` runs when it has gone.
+    virtual void ShowFadeTips(const std::string& tip, Common::Callback<> showOver = {}) = 0;
 };
 
 // The installed windows; with none installed, requests are logged and dropped.

@@ -25,6 +25,11 @@ public:
         Logic::Time::TimeLogic::OnPause();
     }
     void ShowDialogueWindow(const std::string& dialogue) override { dialogues.push_back(dialogue); }
+    void ShowFadeTips(const std::string& tip, Common::Callback<> showOver) override
+    {
+        fadeTips.push_back(tip);
+        showOver();
+    }
 
     // The player confirms the result: the callback runs first, then the window hides.
     void ConfirmResult()
@@ -37,6 +42,7 @@ public:
     int resultShown = 0;
     Common::Callback<> resultComplete;
     std::vector<std::string> dialogues;
+    std::vector<std::string> fadeTips;
 };
 
 // Puts the process-wide calendar back to a fresh state between tests.
