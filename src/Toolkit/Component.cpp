@@ -1,0 +1,257 @@
+#include "Toolkit/Component.h"
+
+#include "Engine/Log.h"
+#include "Toolkit/Controller.h"
+#include "Toolkit/ScrollPane.h"
+#include "Toolkit/Stage.h"
+#include "Toolkit/Transition.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Toolkit {
+
+Component::Component() = default;
+
+Component::~Component()
+{
+    for (auto& c : m_Children)
+        c->m_Parent = nullptr;
+    for (auto& c : m_Controllers)
+        c->m_Owner = nullptr;
+    for (auto& t : m_Transitions) {
+        t->Stop();
+        t->m_Owner = nullptr;
+    }
+}
+
+ObjectPtr Component::GetChildAt(int index) const
+{
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
+    return m_Children[static_cast<size_t>(index)];
+}
+
+ObjectPtr Component::GetChild(std::string_view name) const
+{
+    for (const auto& c : m_Children)
+        if (c->Name() == name)
+            return c;
+    return nullptr;
+}
+
+int Component::GetChildIndex(const Object& child) const
+{
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        if (m_Children[i].get() == &child)
+            return static_cast<int>(i);
+    return -1;
+}
+
+ObjectPtr Component::FindByPath(std::string_view path) const
+{
+    const Component* scope = &PathScope();
+    ObjectPtr found;
+    while (!path.empty()) {
+        if (!scope)
+            return nullptr;
+        size_t dot = path.find('.');
+        found = scope->GetChild(path.substr(0, dot));
+        if (!found)
+            return nullptr;
+        path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);
+        auto* component = dynamic_cast<const Component*>(found.get());
+        scope = component ? &component->PathScope() : nullptr;
+    }
+    return found;
+}
+
+void Component::AddChild(ObjectPtr child)
+{
+    AddChildAt(std::move(child), ChildCount());
+}
+
+void Component::AddChildAt(ObjectPtr child, int index)
+{
+    if (!child)
+        return;
+    if (child->IsDisposed()) {
+        Engine::Log::Warning("Component {}: a disposed object cannot be added ({})", Name(), child->Name());
+        return;
+    }
+    for (const Object* o = this; o; o = o->Parent())
+        if (o == child.get()) {
+            Engine::Log::Warning("Component {}: {} is itself or an ancestor and cannot be a child", Name(),
+                                 child->Name());
+            return;
+        }
+    if (child->m_Parent == this) {
+        SetChildIndex(*child, index);
+        return;
+    }
+    if (child->m_Parent)
+        child->m_Parent->RemoveChild(*child);
+    index = std::clamp(index, 0, ChildCount());
+    child->m_Parent = this;
+    m_Children.insert(m_Children.begin() + index, std::move(child));
+    OnChildrenChanged();
+}
+
+void Component::AddChildAfter(ObjectPtr child, const Object& sibling)
+{
+    if (!child)
+        return;
+    if (child->m_Parent == this)
+        RemoveChild(*child);
+    int at = GetChildIndex(sibling);
+    AddChildAt(std::move(child), at < 0 ? ChildCount() : at + 1);
+}
+
+void Component::SetChildIndex(const Object& child, int index)
+{
+    int from = GetChildIndex(child);
+    if (from < 0)
+        return;
+    index = std::clamp(index, 0, ChildCount() - 1);
+    if (index == from)
+        return;
+    ObjectPtr keep = m_Children[static_cast<size_t>(from)];
+    m_Children.erase(m_Children.begin() + from);
+    m_Children.insert(m_Children.begin() + index, std::move(keep));
+    OnChildrenChanged();
+}
+
+void Component::Detach(Object& child)
+{
+    child.m_Parent = nullptr;
+}
+
+bool Component::RemoveChild(const Object& child)
+{
+    return RemoveChildAt(GetChildIndex(child)) != nullptr;
+}
+
+ObjectPtr Component::RemoveChildAt(int index)
+{
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
+    ObjectPtr child = std::move(m_Children[static_cast<size_t>(index)]);
+    m_Children.erase(m_Children.begin() + index);
+    Detach(*child);
+    OnChildrenChanged();
+    return child;
+}
+
+void Component::RemoveChildren()
+{
+    auto children = std::move(m_Children);
+    m_Children.clear();
+    for (auto& c : children)
+        Detach(*c);
+    OnChildrenChanged();
+}
+
+void Component::AddController(std::shared_ptr<Controller> controller)
+{
+    if (!controller)
+        return;
+    controller->m_Owner = this;
+    m_Controllers.push_back(controller);
+    ApplyGears(*controller);
+}
+
+std::shared_ptr<Controller> Component::GetController(std::string_view name) const
+{
+    for (const auto& c : m_Controllers)
+        if (c->Name() == name)
+            return c;
+    return nullptr;
+}
+
+void Component::ApplyGears(const Controller& controller)
+{
+    int page = controller.SelectedIndex();
+    for (const auto& child : m_Children) {
+        const DisplayGear* gear = child->Gear();
+        if (gear && gear->controller == controller.Name())
+            child->SetGearVisible(std::find(gear->pages.begin(), gear->pages.end(), page) != gear->pages.end());
+    }
+}
+
+void Component::AddTransition(std::shared_ptr<Transition> transition)
+{
+    if (!transition)
+        return;
+    transition->m_Owner = this;
+    m_Transitions.push_back(std::move(transition));
+}
+
+std::shared_ptr<Transition> Component::GetTransition(std::string_view name) const
+{
+    for (const auto& t : m_Transitions)
+        if (t->Name() == name)
+            return t;
+    return nullptr;
+}
+
+void Component::SetOverflow(Overflow overflow)
+{
+    m_Overflow = overflow;
+    if (overflow == Overflow::Scroll && !m_ScrollPane)
+        m_ScrollPane = std::make_unique<ScrollPane>(*this);
+    else if (overflow != Overflow::Scroll)
+        m_ScrollPane.reset();
+}
+
+Vec2 Component::ChildOffset() const
+{
+    return m_ScrollPane ? Vec2{} - m_ScrollPane->Position() : Vec2{};
+}
+
+Vec2 Component::ContentSize() const
+{
+    Vec2 extent;
+    for (const auto& c : m_Children) {
+        Vec2 far = c->Position() + c->Size() * c->Scale();
+        extent = {std::max(extent.x, far.x), std::max(extent.y, far.y)};
+    }
+    return extent;
+}
+
+void Component::MakeFullScreen()
+{
+    m_FullScreen = true;
+    if (Stage* stage = Stage::Current())
+        SetSize(stage->Size());
+}
+
+void Component::OnSizeChanged()
+{
+    if (m_ScrollPane)
+        m_ScrollPane->Clamp();
+}
+
+void Component::UpdateLayout()
+{
+    if (m_FullScreen)
+        if (Stage* stage = Stage::Current())
+            SetSize(stage->Size());
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        m_Children[i]->UpdateLayout();
+    if (m_ScrollPane)
+        m_ScrollPane->Clamp();
+}
+
+void Component::Dispose()
+{
+    if (IsDisposed())
+        return;
+    auto keep = weak_from_this().lock();
+    for (auto& t : m_Transitions)
+        t->Stop();
+    auto children = m_Children;
+    for (auto& c : children)
+        c->Dispose();
+    Object::Dispose();
+}
+
+} // namespace Kestrola::Vexo::Toolkit

@@ -1,0 +1,97 @@
+#pragma once
+#include "Toolkit/Object.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace Kestrola::Vexo::Toolkit {
+
+class Controller;
+class Transition;
+class ScrollPane;
+
+// What a component does with children outside its box.
+enum class Overflow { Visible, Hidden, Scroll };
+
+// A container of named children, with controllers, transitions and an optional scroll pane.
+// An opaque component catches touches on its own empty area; a non-opaque one (a
+// full-screen view over the map) lets them through to what lies below.
+class Component : public Object {
+public:
+    Component();
+    ~Component() override;
+    const char* TypeName() const override { return "component"; }
+
+    int ChildCount() const { return static_cast<int>(m_Children.size()); }
+    const std::vector<ObjectPtr>& Children() const { return m_Children; }
+    ObjectPtr GetChildAt(int index) const;
+    // The first direct child with that name, or null.
+    ObjectPtr GetChild(std::string_view name) const;
+    template <typename T>
+    std::shared_ptr<T> GetChildAs(std::string_view name) const
+    {
+        return std::dynamic_pointer_cast<T>(GetChild(name));
+    }
+    int GetChildIndex(const Object& child) const;
+    // Follows "a.b.c" through direct children by name (windows through their content).
+    ObjectPtr FindByPath(std::string_view path) const;
+    // The component that path look-ups continue in (a window's content pane).
+    virtual const Component& PathScope() const { return *this; }
+
+    // Adding a child takes it from its former parent. Adding a disposed object or an
+    // ancestor is refused and logged.
+    void AddChild(ObjectPtr child);
+    void AddChildAt(ObjectPtr child, int index);
+    // Places child right after sibling; appends when sibling is not a child here.
+    void AddChildAfter(ObjectPtr child, const Object& sibling);
+    void SetChildIndex(const Object& child, int index);
+    bool RemoveChild(const Object& child);
+    ObjectPtr RemoveChildAt(int index);
+    void RemoveChildren();
+
+    void AddController(std::shared_ptr<Controller> controller);
+    std::shared_ptr<Controller> GetController(std::string_view name) const;
+    const std::vector<std::shared_ptr<Controller>>& Controllers() const { return m_Controllers; }
+    // Shows and hides the children geared to the controller.
+    void ApplyGears(const Controller& controller);
+
+    void AddTransition(std::shared_ptr<Transition> transition);
+    std::shared_ptr<Transition> GetTransition(std::string_view name) const;
+    const std::vector<std::shared_ptr<Transition>>& Transitions() const { return m_Transitions; }
+
+    bool Opaque() const { return m_Opaque; }
+    void SetOpaque(bool opaque) { m_Opaque = opaque; }
+    Overflow GetOverflow() const { return m_Overflow; }
+    void SetOverflow(Overflow overflow);
+    ScrollPane* GetScrollPane() const { return m_ScrollPane.get(); }
+    // Offset of the children inside the box: minus the scroll position.
+    Vec2 ChildOffset() const;
+    // The far corner of the children's boxes.
+    Vec2 ContentSize() const;
+
+    // Follows the stage size from now on.
+    void MakeFullScreen();
+    bool IsFullScreen() const { return m_FullScreen; }
+
+    void UpdateLayout() override;
+    void Dispose() override;
+
+protected:
+    virtual void OnChildrenChanged() {}
+    void OnSizeChanged() override;
+
+private:
+    void Detach(Object& child);
+    std::vector<ObjectPtr> m_Children;
+    std::vector<std::shared_ptr<Controller>> m_Controllers;
+    std::vector<std::shared_ptr<Transition>> m_Transitions;
+    std::unique_ptr<ScrollPane> m_ScrollPane;
+    Overflow m_Overflow = Overflow::Visible;
+    bool m_Opaque = true;
+    bool m_FullScreen = false;
+};
+
+using ComponentPtr = std::shared_ptr<Component>;
+
+} // namespace Kestrola::Vexo::Toolkit
