@@ -29,7 +29,6 @@ public:
     // Takes the loaded pack over from a finished request; true once the pack is in Finish.
     bool AssetReady();
     AssetState State() const { return m_AssetState; }
-    void State(AssetState state) { m_AssetState = state; }
 
     // Reads the pack from assetDir; ends early when AssetReady took the request over.
     Engine::Task LoadAsset(std::string assetDir);
