@@ -81,6 +81,43 @@ DateTime FinishRequest(const TimeRequest& request, CURLcode code)
     return DateTime::MinValue();
 }
 
+// The same request on a multi handle, advanced without blocking by Poll().
+class PolledRequest {
+public:
+    PolledRequest() : m_Request(StartRequest())
+    {
+        m_Active = m_Request->easy && m_Multi &&
+                   curl_multi_add_handle(m_Multi.get(), m_Request->easy.get()) == CURLM_OK;
+    }
+    ~PolledRequest()
+    {
+        if (m_Active)
+            curl_multi_remove_handle(m_Multi.get(), m_Request->easy.get());
+    }
+    PolledRequest(const PolledRequest&) = delete;
+    PolledRequest& operator=(const PolledRequest&) = delete;
+
+    // True while the transfer still runs.
+    bool Poll()
+    {
+        int running = 0;
+        if (!m_Active || curl_multi_perform(m_Multi.get(), &running) != CURLM_OK)
+            return false;
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(m_Multi.get(), &left))
+            if (message->msg == CURLMSG_DONE)
+                m_Code = message->data.result;
+        return running > 0;
+    }
+    DateTime Finish() const { return FinishRequest(*m_Request, m_Code); }
+
+private:
+    std::unique_ptr<TimeRequest> m_Request;
+    MultiHandle m_Multi{curl_multi_init(), &curl_multi_cleanup};
+    bool m_Active = false;
+    CURLcode m_Code = CURLE_FAILED_INIT;
+};
+
 } // namespace
 
 void GameFunc::GetTime(const Callback<DateTime>& end)
@@ -92,20 +129,10 @@ void GameFunc::GetTime(const Callback<DateTime>& end)
 
 Engine::Task GameFunc::GetTimeAsync(Callback<DateTime> end)
 {
-    auto request = StartRequest();
-    MultiHandle multi(curl_multi_init(), &curl_multi_cleanup);
-    CURLcode code = CURLE_FAILED_INIT;
-    if (request->easy && multi && curl_multi_add_handle(multi.get(), request->easy.get()) == CURLM_OK) {
-        int running = 1;
-        while (curl_multi_perform(multi.get(), &running) == CURLM_OK && running > 0)
-            co_yield {};
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
-            if (message->msg == CURLMSG_DONE)
-                code = message->data.result;
-        curl_multi_remove_handle(multi.get(), request->easy.get());
-    }
-    end(FinishRequest(*request, code));
+    PolledRequest request;
+    while (request.Poll())
+        co_yield {};
+    end(request.Finish());
 }
 
 } // namespace Kestrola::Vexo::Common
