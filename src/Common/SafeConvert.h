@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace Kestrola::Vexo::Common {
 
@@ -41,6 +42,18 @@ constexpr T SaturateSub(T a, T b)
     if (__builtin_sub_overflow(a, b, &r))
         return (b > 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
     return r;
+}
+
+// Integer to integer conversion that stops at the target's limits (negatives give 0 for
+// unsigned targets) instead of wrapping.
+template <std::integral T, std::integral S>
+constexpr T SaturateInt(S v)
+{
+    if (std::cmp_less(v, std::numeric_limits<T>::min()))
+        return std::numeric_limits<T>::min();
+    if (std::cmp_greater(v, std::numeric_limits<T>::max()))
+        return std::numeric_limits<T>::max();
+    return static_cast<T>(v);
 }
 
 // Unsigned whole-number division where a divisor of 0 gives 0 instead of a fault.

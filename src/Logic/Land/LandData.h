@@ -1,0 +1,81 @@
+#pragma once
+#include "Logic/Boat/BoatData.h"
+#include "Logic/Land/LandBaseDate.h"
+#include "Logic/Land/LandBuffData.h"
+#include "Logic/Land/ProductData.h"
+
+#include <memory>
+#include <vector>
+
+namespace Kestrola::Vexo::Logic::Player {
+class RoleData;
+}
+
+namespace Kestrola::Vexo::Logic::Land {
+
+// The player's record of a known land: its products and own buffs unlock as exploration,
+// prosperity and bribes reach their thresholds; the player's buffs act on its growth.
+// Held by the land map through std::shared_ptr.
+class LandData final : public LandBaseDate {
+public:
+    explicit LandData(int32_t nLandId);
+
+    void UpdateExplore(uint64_t explore) override;
+    void UpdateHuman(uint64_t human) override;
+    void UpdateProsperity(uint64_t nValue) override;
+    void UpdateBribery(uint64_t nValue) override;
+    uint64_t HireProsperityIncreaseBuff(uint64_t prosperity) const override;
+    uint64_t HumanIncreaseBuff(uint64_t human) const override;
+    uint64_t ProsperityIncreaseBuff(uint64_t prosperity) const override;
+    uint64_t CalculateTotalFight() const override;
+    void FightFail() override;
+    virtual uint64_t CalculateTotalBlood() const;
+    virtual uint64_t CalculateCurBlood() const;
+
+    // The player starts work on the land; false when the land cannot take it.
+    bool BuildLandEvent();
+    using LandBaseDate::BuildLandEvent;
+    // Pays one task's cost and queues the task; false, with nothing paid, when the land
+    // has no work or the player lacks the coin.
+    bool OnAddTaskEvent();
+    // Takes one waiting task off and refunds its cost; false, with nothing refunded, when
+    // no task waits.
+    bool OnCancelTaskEvent();
+
+    Common::LandBuildProcess CheckCanBuildState();
+    void CheckUnLockProduct();
+    void CheckUnLockBuff();
+    bool hasUnlockProduct() const;
+
+    // The next unit a trade boat with this cargo loads, or none when the land offers the
+    // boat nothing more.
+    std::shared_ptr<Boat::GoodsData> RandomGoods(const Boat::BoatData::Cargo& goodList) const;
+    float CaculationPrice(const ProductData& productData) const;
+    int32_t CaculationNum(const ProductData& productData) const;
+
+    bool CheckLandEventByState(Common::BoatState state) const;
+    std::vector<std::shared_ptr<Player::RoleData>> GetRoleDatas() const;
+    bool IsAllOccupied() const;
+    static int32_t GetRepairValue();
+
+    const std::vector<ProductData>& ProductList() const { return m_ProductList; }
+    const std::vector<LandBuffData>& BuffList() const { return m_BuffList; }
+    Common::LandBuildProcess CurLandBuildProcess() const { return m_CurLandBuildProcess; }
+
+protected:
+    std::shared_ptr<LandBuildData> MakeWork(bool needTimer) override;
+
+private:
+    // The percent sum of the local buffs that act on a product: those of its own kind
+    // (the given sub-type, second parameter 1) and those for all the land's products.
+    int32_t LocalBuffSum(const ProductData& productData, Common::BuffType kindBuff, Common::BuffType landBuff) const;
+    // The land's people as strength plus one measure summed over its Free boats.
+    template <typename Measure>
+    uint64_t SumFreeBoats(Measure measure) const;
+
+    std::vector<LandBuffData> m_BuffList;
+    std::vector<ProductData> m_ProductList;
+    Common::LandBuildProcess m_CurLandBuildProcess = Common::LandBuildProcess::None;
+};
+
+} // namespace Kestrola::Vexo::Logic::Land

@@ -1,0 +1,239 @@
+#include "Logic/Land/LandLogic.h"
+
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Common/SafeConvert.h"
+#include "Data/StaticData.h"
+#include "Engine/Log.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Boat/SailData.h"
+#include "Logic/GameRandom.h"
+#include "Logic/Land/LandSettlementData.h"
+#include "Logic/Player/ForceLookup.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Logic/Player/RoleData.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Logic::Land {
+
+using Common::MessengerEventDef;
+using Common::MessengerMode;
+using Data::Land::FogInfo;
+using Data::Land::SettlementInfo;
+
+std::unique_ptr<LandLogic> LandLogic::s_CurInstance;
+std::map<int32_t, std::shared_ptr<LandData>> LandLogic::s_dicLandMap;
+std::vector<std::shared_ptr<LandData>> LandLogic::s_LandList;
+std::vector<const FogInfo*> LandLogic::s_LockFogList;
+int32_t LandLogic::s_MainLandId = LandLogic::kFirstMainLandId;
+std::unique_ptr<RouteGraph> LandLogic::s_RouteGraph;
+
+namespace {
+
+// A land's exploration against a fog's need, which the table holds as a signed int.
+bool Reaches(uint64_t explore, int32_t need) { return need <= 0 || explore >= static_cast<uint64_t>(need); }
+
+} // namespace
+
+LandLogic& LandLogic::Instance()
+{
+    if (!s_CurInstance)
+        s_CurInstance = std::make_unique<LandLogic>();
+    return *s_CurInstance;
+}
+
+void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
+{
+    s_MainLandId = info.LandId();
+    s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+    Player::PlayerLogic::OnAddCoinEvent(Common::SaturateInt<uint64_t>(info.Coin()));
+    Boat::BoatLogic::OnInit(info);
+    AddLand(s_MainLandId);
+    OnUnlockLandList(Data::StaticData::LandMgr().DefaultUnlockList());
+}
+
+void LandLogic::OnDestroy()
+{
+    // The work on the lands gives its timers back before the lands go.
+    for (const auto& land : s_LandList)
+        if (land->CurBuildData())
+            land->CurBuildData()->ReleaseTimers();
+    s_MainLandId = 0;
+    s_dicLandMap.clear();
+    s_LandList.clear();
+    s_LockFogList.clear();
+    s_RouteGraph.reset();
+}
+
+void LandLogic::AddLand(int32_t landId)
+{
+    if (s_dicLandMap.contains(landId))
+        return;
+    auto land = std::make_shared<LandData>(landId);
+    s_dicLandMap.emplace(landId, land);
+    s_LandList.push_back(std::move(land));
+}
+
+void LandLogic::OnUnlockLandList(const std::vector<int32_t>& unlockList)
+{
+    for (int32_t landId : unlockList)
+        AddLand(landId);
+}
+
+std::shared_ptr<LandData> LandLogic::GetLandDataById(int32_t landId)
+{
+    auto it = s_dicLandMap.find(landId);
+    return it == s_dicLandMap.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList()
+{
+    auto lands = s_LandList;
+    auto sortId = [](const std::shared_ptr<LandData>& land) { return land->CurLandInfo() ? land->CurLandInfo()->SortId() : 0; };
+    std::stable_sort(lands.begin(), lands.end(), [&sortId](const auto& a, const auto& b) { return sortId(a) < sortId(b); });
+    return lands;
+}
+
+// ---- map and fogs ----
+
+Engine::Task LandLogic::ShowLandMapSync()
+{
+    CheckUnlockFog();
+    Common::Messenger<>::Broadcast(MessengerEventDef::LAND_MAP_START, MessengerMode::DONT_REQUIRE_LISTENER);
+    co_return;
+}
+
+void LandLogic::EnterMap()
+{
+    CheckUnlockFog();
+    Common::Messenger<>::Broadcast(MessengerEventDef::LAND_MAP_START, MessengerMode::DONT_REQUIRE_LISTENER);
+}
+
+void LandLogic::CheckUnlockFog()
+{
+    s_LockFogList.clear();
+    for (const FogInfo* fog : Data::StaticData::FogMgr().AllFogList()) {
+        auto land = GetLandDataById(fog->TargetLandId());
+        if (!land || !Reaches(land->Explore(), fog->Explore()))
+            s_LockFogList.push_back(fog);
+    }
+}
+
+void LandLogic::CheckLandUnlock(const LandData& land)
+{
+    for (auto it = s_LockFogList.begin(); it != s_LockFogList.end(); ++it) {
+        const FogInfo* fog = *it;
+        if (fog->IsFixed() || fog->TargetLandId() != land.CurLandId() || !Reaches(land.Explore(), fog->Explore()))
+            continue;
+        s_LockFogList.erase(it);
+        OnUnlockLandList(fog->UnlockList());
+        Common::Messenger<const FogInfo*>::Broadcast(MessengerEventDef::LAND_FOG_UNLOCK, fog,
+                                                     MessengerMode::DONT_REQUIRE_LISTENER);
+        return;
+    }
+}
+
+// ---- routes ----
+
+RouteGraph LandLogic::MakeRouteGraph()
+{
+    std::vector<RouteGraph::LandNode> nodes;
+    for (const auto& [id, land] : Data::StaticData::LandMgr().AllLand()) {
+        auto& node = nodes.emplace_back();
+        node.LandId = id;
+        node.IsRegimeLead = land->Type() == Common::LandType::RegimeLead;
+        for (const auto& line : land->LineList())
+            node.Lines.push_back({line.EndId(), line.Dictance()});
+    }
+    return RouteGraph(nodes);
+}
+
+RouteGraph& LandLogic::Graph()
+{
+    if (!s_RouteGraph)
+        s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+    return *s_RouteGraph;
+}
+
+std::optional<std::vector<int32_t>> LandLogic::SearchPath(int32_t startId, int32_t endId)
+{
+    return Graph().SearchPath(startId, endId, s_MainLandId);
+}
+
+std::shared_ptr<Boat::SailData> LandLogic::CreateSailData(int32_t startId, int32_t endId)
+{
+    return std::make_shared<Boat::SailData>(startId, endId);
+}
+
+std::optional<int32_t> LandLogic::CaculateLandSailDistance(int32_t endId) { return CaculateLandSailDistance(s_MainLandId, endId); }
+
+std::optional<int32_t> LandLogic::CaculateLandSailDistance(int32_t startId, int32_t endId)
+{
+    Boat::SailData sail(startId, endId);
+    if (!sail.HasRoute())
+        return std::nullopt;
+    return sail.Distance();
+}
+
+// ---- settlements ----
+
+const SettlementInfo* LandLogic::RandomSettlement(int32_t landId)
+{
+    const auto* info = Data::StaticData::LandMgr().GetLandById(landId);
+    if (!info)
+        return nullptr;
+    std::vector<const SettlementInfo*> taken;
+    for (const auto& role : Player::RegimeForces().GetRegimeLandDatas(landId))
+        if (role && role->CurSettlement())
+            taken.push_back(role->CurSettlement());
+    if (auto land = GetLandDataById(landId)) {
+        if (auto* own = dynamic_cast<const SettlementData*>(land->CurBuildData().get()); own && own->CurSettlementInfo())
+            taken.push_back(own->CurSettlementInfo());
+    }
+    std::vector<const SettlementInfo*> free;
+    for (const auto& site : info->SettlementList())
+        if (!site.IsSpecify() && std::find(taken.begin(), taken.end(), &site) == taken.end())
+            free.push_back(&site);
+    if (free.empty())
+        return nullptr;
+    return free[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(free.size())))];
+}
+
+bool LandLogic::humanThanAboriginal(int32_t landId, uint64_t human)
+{
+    auto natives = Player::AboriginalForces().GetAboriginalData(landId);
+    return !natives || human >= natives->TotalHuman();
+}
+
+bool LandLogic::humanThanRegime(int32_t landId, uint64_t human)
+{
+    for (const auto& role : Player::RegimeForces().GetRegimeLandDatas(landId))
+        if (role && role->CurSettlement() && human < role->TotalHuman())
+            return false;
+    return true;
+}
+
+int32_t LandLogic::GetSettlementTotalCount()
+{
+    int32_t count = 0;
+    for (const auto& land : s_LandList) {
+        uint64_t human = land->Human();
+        if (human != 0 && humanThanAboriginal(land->CurLandId(), human) && humanThanRegime(land->CurLandId(), human))
+            ++count;
+    }
+    Engine::Log::Debug("Get Player settlement total ={}", count);
+    return count;
+}
+
+uint64_t LandLogic::CaculateTotalTax()
+{
+    uint64_t total = 0;
+    for (const auto& land : s_LandList)
+        if (land->GetBuildType() == Common::LandBuildType::Settlement)
+            if (auto* work = dynamic_cast<const LandSettlementData*>(land->CurBuildData().get()))
+                total = Common::SaturateAdd(total, work->EachTax());
+    return total;
+}
+
+} // namespace Kestrola::Vexo::Logic::Land

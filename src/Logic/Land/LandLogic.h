@@ -1,0 +1,82 @@
+#pragma once
+#include "Data/Initial/InitialInfo.h"
+#include "Data/Land/FogInfo.h"
+#include "Data/Land/SettlementInfo.h"
+#include "Engine/Task.h"
+#include "Logic/BaseLogic.h"
+#include "Logic/Land/LandData.h"
+#include "Logic/Land/RouteGraph.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Kestrola::Vexo::Logic::Boat {
+class SailData;
+}
+
+namespace Kestrola::Vexo::Logic::Land {
+
+// The player's map of lands during a game: the known lands in the order they became
+// known, the fogs still closed, the home land, and the shortest sea routes.
+class LandLogic final : public BaseLogic {
+public:
+    static LandLogic& Instance();
+
+    // A game is set up for the chosen country: home land, starting coin and fleet, and the
+    // lands known from the start.
+    static void OnInit(const Data::Initial::InitialInfo& info);
+    void OnDestroy() override;
+    // Makes the lands known, each once, in the order given.
+    static void OnUnlockLandList(const std::vector<int32_t>& unlockList);
+
+    static std::shared_ptr<LandData> GetLandDataById(int32_t landId);
+    static int32_t CurMainLandId() { return s_MainLandId; }
+    static const std::vector<const Data::Land::FogInfo*>& CurLockFogList() { return s_LockFogList; }
+    // The known lands sorted by their table sort id; equal ids keep the order they came.
+    static std::vector<std::shared_ptr<LandData>> GetUnlockLandList();
+    static const std::vector<std::shared_ptr<LandData>>& AllLandData() { return s_LandList; }
+
+    // The logic's part of showing the map at start-up, stepwise: the fogs, then
+    // LAND_MAP_START for the map view.
+    static Engine::Task ShowLandMapSync();
+    static void EnterMap();
+    static void CheckUnlockFog();
+    // Lifts at most one fog that the land's exploration has reached.
+    static void CheckLandUnlock(const LandData& land);
+
+    // The shortest route, start and end included, or none.
+    static std::optional<std::vector<int32_t>> SearchPath(int32_t startId, int32_t endId);
+    static std::optional<std::vector<int32_t>> GetSailList(int32_t startId, int32_t endId) { return SearchPath(startId, endId); }
+    static std::shared_ptr<Boat::SailData> CreateSailData(int32_t startId, int32_t endId);
+    // The route's length: every line along it; none when no route joins the lands.
+    static std::optional<int32_t> CaculateLandSailDistance(int32_t endId);
+    static std::optional<int32_t> CaculateLandSailDistance(int32_t startId, int32_t endId);
+    // The route graph of the loaded land table (the data tool and benchmarks use it too).
+    static RouteGraph MakeRouteGraph();
+
+    // A free site for a new settlement on the land, or none when every site is taken.
+    static const Data::Land::SettlementInfo* RandomSettlement(int32_t landId);
+    static bool humanThanAboriginal(int32_t landId, uint64_t human);
+    static bool humanThanRegime(int32_t landId, uint64_t human);
+    static int32_t GetSettlementTotalCount();
+    // The sum of every settlement's last yearly tax.
+    static uint64_t CaculateTotalTax();
+
+private:
+    static void AddLand(int32_t landId);
+    static RouteGraph& Graph();
+
+    static constexpr int32_t kFirstMainLandId = 6;
+
+    static std::unique_ptr<LandLogic> s_CurInstance;
+    static std::map<int32_t, std::shared_ptr<LandData>> s_dicLandMap;
+    static std::vector<std::shared_ptr<LandData>> s_LandList; // the same lands, as they came
+    static std::vector<const Data::Land::FogInfo*> s_LockFogList;
+    static int32_t s_MainLandId;
+    static std::unique_ptr<RouteGraph> s_RouteGraph;
+};
+
+} // namespace Kestrola::Vexo::Logic::Land

@@ -1,0 +1,98 @@
+#include "Logic/Player/RoleData.h"
+
+#include "Common/SafeConvert.h"
+#include "Logic/Boat/BoatData.h"
+#include "Logic/Player/FightEntry.h"
+#include "Logic/Player/PeopleStrength.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Logic::Player {
+
+using Common::BoatAttr;
+using Common::SaturateAdd;
+using Common::SaturateCast;
+
+namespace {
+constexpr int32_t kMaxEnemyValue = 100;
+}
+
+RoleData::RoleData(int32_t landId, Common::ForceType forceType) : m_LandId(landId), m_CurForceType(forceType) {}
+
+void RoleData::UpdateEnemyValue(int32_t value)
+{
+    m_EnemyValue = std::clamp(SaturateAdd(m_EnemyValue, value), 0, kMaxEnemyValue);
+    OnFightLaunchEvent();
+}
+
+void RoleData::OnFightLaunchEvent()
+{
+    if (m_IsFight || m_EnemyValue < kMaxEnemyValue)
+        return;
+    FightEntry().StartFight(shared_from_this(), true);
+    m_IsFight = true;
+    m_EnemyValue = kMaxEnemyValue;
+}
+
+void RoleData::OnFight()
+{
+    if (m_IsFight)
+        return;
+    FightEntry().StartFight(shared_from_this(), false);
+    m_IsFight = true;
+}
+
+void RoleData::StopFight()
+{
+    m_IsFight = false;
+    m_EnemyValue = 0;
+}
+
+void RoleData::UpdateHuman(uint64_t human) { m_TotalHuman = SaturateAdd(m_TotalHuman, human); }
+
+void RoleData::UpdateProsperity(uint64_t prosperity) { m_TotalProsperity = SaturateAdd(m_TotalProsperity, prosperity); }
+
+uint64_t RoleData::TotalPower() const
+{
+    float total = 0;
+    for (const auto& boat : m_BoatList)
+        total += boat->GetTotalFight();
+    return SaturateCast<uint64_t>(total);
+}
+
+uint64_t RoleData::CalculateTotalFight() const { return SaturateAdd(TotalPower(), PeopleStrength(m_TotalHuman, m_TotalProsperity)); }
+
+uint64_t RoleData::CalculateTotalBlood() const
+{
+    uint64_t blood = PeopleStrength(m_TotalHuman, m_TotalProsperity);
+    for (const auto& boat : m_BoatList)
+        blood = SaturateAdd(blood, Common::SaturateInt<uint64_t>(boat->GetAttributeValue(BoatAttr::Durable)));
+    return blood;
+}
+
+uint64_t RoleData::CalculateCurBlood() const
+{
+    uint64_t blood = PeopleStrength(m_TotalHuman, m_TotalProsperity);
+    for (const auto& boat : m_BoatList)
+        blood = SaturateAdd(blood, SaturateCast<uint64_t>(boat->CurBlood()));
+    return blood;
+}
+
+void RoleData::CheckFightBoat()
+{
+    if (m_IsFight && !m_FightNewBoatList.empty())
+        FightEntry().AddEnemyBoats(*this, m_FightNewBoatList);
+    m_FightNewBoatList.clear();
+}
+
+bool RoleData::RemoveBoat(const std::shared_ptr<Boat::BoatData>& boatData)
+{
+    auto it = std::find(m_BoatList.begin(), m_BoatList.end(), boatData);
+    if (it == m_BoatList.end())
+        return false;
+    m_BoatList.erase(it);
+    boatData->DestroyBoat();
+    return true;
+}
+
+} // namespace Kestrola::Vexo::Logic::Player
