@@ -206,6 +206,8 @@ public:
         RecordWriter io(fs);
         T::Layout(static_cast<const T&>(*this), io);
     }
+    // Lets records compare field by field.
+    bool operator==(const TableRecord&) const = default;
 };
 
 // Reads a table's record count and its records, handing each whole record to add. A record

@@ -20,6 +20,12 @@ public:
     void SetEndId(int32_t v) { m_EndId = v; }
     void SetDictance(int32_t v) { m_Dictance = v; }
 
+    // The way back under another id: same length and mark, the path walked backwards and
+    // made relative to the end land's marker.
+    LineInfo Reversed(int32_t backLineId, MapPoint startMark, MapPoint endMark) const;
+
+    friend bool operator==(const LineInfo&, const LineInfo&) = default;
+
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
     {
