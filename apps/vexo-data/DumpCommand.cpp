@@ -1,9 +1,11 @@
 #include "Commands.h"
 #include "Data/Authoring/TableDump.h"
 #include "Data/Authoring/WorldSource.h"
+#include "Engine/Log.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,7 +71,12 @@ int RunDump(const std::string& pathText, const std::string& outDir)
             diag.Error(file.string(), "", "", "cannot be read");
             continue;
         }
+        Engine::LogCapture log;
         all[table] = Data::Authoring::DumpTable(table, bytes, diag);
+        bool faulty = std::any_of(log.Lines().begin(), log.Lines().end(),
+                                  [](const Engine::LogLine& l) { return l.level == Engine::LogLevel::Error; });
+        if (faulty)
+            diag.Error(file.string(), "", "", "does not read cleanly as the " + table + " table (see the log above)");
     }
     if (!outDir.empty()) {
         fs::path tables = fs::path(outDir) / "tables";

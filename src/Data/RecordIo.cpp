@@ -23,6 +23,12 @@ void RecordReader::Fail(std::string_view what)
     Log::Error("{} Load stopped at byte {}: {}", m_Context, m_Fs.GetPosition(), what);
 }
 
+void RecordReader::End()
+{
+    if (!m_Failed && m_Fs.GetRemaining() > 0)
+        Log::Error("{} Load: {} bytes after the table were not read", m_Context, m_Fs.GetRemaining());
+}
+
 void RecordReader::Int(std::string_view, int32_t& v, IntNames)
 {
     v = Has(4) ? m_Fs.ReadInt() : 0;

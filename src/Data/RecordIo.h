@@ -127,6 +127,8 @@ public:
 
     bool Failed() const { return m_Failed; }
     Vexo::Common::FileStreamEx& Stream() { return m_Fs; }
+    // Called when the table is read: bytes left over mean the file is not this table.
+    void End();
 
 private:
     bool Has(size_t n);

@@ -166,3 +166,14 @@ TEST(RecordIoTest, LandTableCutInsideItsVisibleListKeepsTheLands)
     EXPECT_TRUE(mgr.DefaultUnlockList().empty());
     EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "LandDataMgr Load stopped at byte 12: a count of 3"));
 }
+
+TEST(RecordIoTest, BytesAfterTheTableAreLogged)
+{
+    auto bytes = Testing::TableBytes<Data::Boat::BoatInfo>(Json::array({Boat(1)}));
+    bytes.insert(bytes.end(), {1, 2, 3});
+    Data::Boat::BoatDataMgr mgr;
+    LogCapture log;
+    mgr.LoadBytes(bytes);
+    EXPECT_EQ(mgr.AllBoats().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "BoatDataMgr Load: 3 bytes after the table were not read"));
+}

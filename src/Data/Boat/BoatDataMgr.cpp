@@ -12,6 +12,7 @@ void BoatDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicBoatInfo.Add(id, std::move(boat)))
             Engine::Log::Warning("BoatDataMgr Load has the same boatId : {}", id);
     });
+    io.End();
 }
 
 } // namespace Kestrola::Vexo::Data::Boat

@@ -14,6 +14,7 @@ void BuffDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicBuffInfo.Add(id, std::move(buff)))
             Engine::Log::Warning("BuffDataMgr Load has the same buffId : {}", id);
     });
+    io.End();
 }
 
 const BuffInfo* BuffDataMgr::GetBuffInfo(BuffType type, int32_t parameter) const

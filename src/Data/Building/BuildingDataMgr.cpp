@@ -9,6 +9,7 @@ void BuildingDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         int32_t type = group->Type();
         m_dicBuilding.Replace(type, std::move(group));
     });
+    io.End();
 }
 
 const BuildingGrid* BuildingDataMgr::GetBuildingList(int32_t type) const

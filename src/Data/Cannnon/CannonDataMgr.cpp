@@ -12,6 +12,7 @@ void CannonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicCannonInfo.Add(id, std::move(cannon)))
             Engine::Log::Error("CannonDataMgr load has the same cannonId , {}", id);
     });
+    io.End();
 }
 
 } // namespace Kestrola::Vexo::Data::Cannnon

@@ -17,6 +17,7 @@ void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
             Engine::Log::Error("CommonDataMgr Load has the same key , {}", EnumName(key));
     });
     LogMissingConstants();
+    io.End();
 }
 
 void CommonDataMgr::LogMissingConstants() const

@@ -10,6 +10,7 @@ void DialogueDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "DialogueDataMgr");
     ReadTableRecords<DialogueInfo>(io, [this](std::unique_ptr<DialogueInfo> info) { m_DialogueList.Add(std::move(info)); });
+    io.End();
 }
 
 const DialogueInfo* DialogueDataMgr::GetDialogueInfo(DialogueType eType, int32_t param) const

@@ -12,6 +12,7 @@ void InitialDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicInitialInfo.Add(id, std::move(info)))
             Engine::Log::Error("InitialDataMgr load has the same landId ,{}", id);
     });
+    io.End();
 }
 
 } // namespace Kestrola::Vexo::Data::Initial

@@ -8,6 +8,7 @@ void FogDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "FogDataMgr");
     ReadTableRecords<FogInfo>(io, [this](std::unique_ptr<FogInfo> fog) { m_FogList.Add(std::move(fog)); });
+    io.End();
 }
 
 const FogInfo* FogDataMgr::GetFogInfoByLandId(int32_t landId) const

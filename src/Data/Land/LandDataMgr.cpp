@@ -16,6 +16,7 @@ void LandDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         m_AllLineList.push_back(std::move(*line));
     });
     io.Ints("DefaultUnlockList", m_DefaultUnlockList);
+    io.End();
 }
 
 std::vector<int32_t> LandDataMgr::GetLandListByType(Vexo::Common::LandType eType) const

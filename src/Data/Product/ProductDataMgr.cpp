@@ -12,6 +12,7 @@ void ProductDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicProductInfo.Add(id, std::move(product)))
             Engine::Log::Error("ProductDataMgr Load has the same productId, {}", id);
     });
+    io.End();
 }
 
 } // namespace Kestrola::Vexo::Data::Product

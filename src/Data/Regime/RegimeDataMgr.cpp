@@ -15,6 +15,7 @@ void RegimeDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         else
             Engine::Log::Warning("RegimeDataMgr Load has the same regimeId, {}", id);
     });
+    io.End();
 }
 
 void RegimeDataMgr::Destroy()
