@@ -66,22 +66,34 @@ int SdlWindow::FingerId(int64_t finger, bool release)
     return id;
 }
 
+Toolkit::Vec2 SdlWindow::PixelsPerPoint() const
+{
+    int w = 0, h = 0;
+    if (m_Window)
+        SDL_GetWindowSize(m_Window, &w, &h);
+    Toolkit::Vec2 pixels = Size();
+    return {w > 0 ? pixels.x / static_cast<float>(w) : 1.0f, h > 0 ? pixels.y / static_cast<float>(h) : 1.0f};
+}
+
 bool SdlWindow::Translate(const SDL_Event& e, Engine::InputEvent& out)
 {
     using Engine::TouchPhase;
+    // Mouse positions are in window points; the stage works in drawable pixels.
+    Toolkit::Vec2 ppp = PixelsPerPoint();
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
             return false;
         m_MouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-        out = Engine::TouchEvent{0, m_MouseDown ? TouchPhase::Began : TouchPhase::Ended, static_cast<float>(e.button.x),
-                                 static_cast<float>(e.button.y)};
+        out = Engine::TouchEvent{0, m_MouseDown ? TouchPhase::Began : TouchPhase::Ended,
+                                 static_cast<float>(e.button.x) * ppp.x, static_cast<float>(e.button.y) * ppp.y};
         return true;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID || !m_MouseDown)
             return false;
-        out = Engine::TouchEvent{0, TouchPhase::Moved, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
+        out = Engine::TouchEvent{0, TouchPhase::Moved, static_cast<float>(e.motion.x) * ppp.x,
+                                 static_cast<float>(e.motion.y) * ppp.y};
         return true;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -97,7 +109,7 @@ bool SdlWindow::Translate(const SDL_Event& e, Engine::InputEvent& out)
     case SDL_MOUSEWHEEL: {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
-        out = Engine::WheelEvent{static_cast<float>(x), static_cast<float>(y), e.wheel.preciseY};
+        out = Engine::WheelEvent{static_cast<float>(x) * ppp.x, static_cast<float>(y) * ppp.y, e.wheel.preciseY};
         return true;
     }
     case SDL_WINDOWEVENT:

@@ -43,6 +43,7 @@ public:
 
 private:
     int FingerId(int64_t finger, bool release);
+    Toolkit::Vec2 PixelsPerPoint() const;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     std::unique_ptr<SdlFonts> m_Fonts;
