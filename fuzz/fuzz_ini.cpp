@@ -62,10 +62,10 @@ std::vector<std::string> WithoutTrailingBlanks(std::vector<std::string> lines)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char folder[] = "/tmp/vexo-fuzz-ini-XXXXXX";
-    if (!mkdtemp(folder))
+    std::string folder = (std::filesystem::temp_directory_path() / "vexo-fuzz-ini-XXXXXX").string();
+    if (!mkdtemp(folder.data()))
         std::abort();
-    s_Dir = std::string(folder) + "/";
+    s_Dir = folder + "/";
     std::atexit([] { std::filesystem::remove_all(s_Dir); });
     Loader::TextLoader::Instance().InitTextLoader(s_Dir);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error); // makes the logger, then mute it

@@ -60,10 +60,10 @@ public:
     static constexpr int64_t s_Twepoch = 1500000000000;
     static constexpr int s_WorkerIdBits = 10;
     static constexpr int s_nSequenceBits = 12;
-    static constexpr int s_nWorkerIdShift = 12;
-    static constexpr int s_nTimestampLeftShift = 22;
-    static constexpr int64_t s_nMaxWorkerId = 1023;
-    static constexpr int64_t s_nSequenceMask = 4095;
+    static constexpr int s_nWorkerIdShift = s_nSequenceBits;                      // 12
+    static constexpr int s_nTimestampLeftShift = s_nSequenceBits + s_WorkerIdBits; // 22
+    static constexpr int64_t s_nMaxWorkerId = (1 << s_WorkerIdBits) - 1;          // 1023
+    static constexpr int64_t s_nSequenceMask = (1 << s_nSequenceBits) - 1;        // 4095
 
 private:
     static inline std::mutex Lock;
