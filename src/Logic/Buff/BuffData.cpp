@@ -57,11 +57,11 @@ int32_t BuffData::BuildingBoatCoin(int32_t coin) const
 
 int32_t BuffData::CannonCoin(int32_t price) const { return SaturateCast<int32_t>(Common::LowerByPercent(m_BuffValue, price)); }
 
-int32_t BuffData::HostilityReduce(int32_t value) const
+int32_t BuffData::HostilityReduce(float value) const
 {
     const auto* mode = Game::GameLogic::SelectModeInfo();
     float m = mode ? static_cast<float>(mode->RegimeEnemyValue()) / 100.0f : 0.0f;
-    return SaturateCast<int32_t>((Lower() + m) * static_cast<float>(value));
+    return SaturateCast<int32_t>((Lower() + m) * value);
 }
 
 } // namespace Kestrola::Vexo::Logic::Buff

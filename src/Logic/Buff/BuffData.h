@@ -37,7 +37,7 @@ public:
     int32_t BuildingBoatCoin(int32_t coin) const;
     int32_t CannonCoin(int32_t price) const;
     // Hostility gained, less the buff and plus the chosen mode's hostility bonus.
-    int32_t HostilityReduce(int32_t value) const;
+    int32_t HostilityReduce(float value) const;
 
 private:
     float Raise() const { return static_cast<float>(m_BuffValue) / 100.0f + 1.0f; }

@@ -1,0 +1,65 @@
+#include "Logic/Player/AboriginalLogic.h"
+
+#include "Data/Land/LandDataMgr.h"
+#include "Data/StaticData.h"
+
+namespace Kestrola::Vexo::Logic::Player {
+
+std::map<int32_t, std::shared_ptr<AboriginalData>> AboriginalLogic::s_DicAboriginalMap;
+
+AboriginalLogic& AboriginalLogic::Instance()
+{
+    static AboriginalLogic instance;
+    return instance;
+}
+
+void AboriginalLogic::InitAboriginal()
+{
+    SetAboriginalForces(&Instance());
+    for (const auto& [landId, land] : Data::StaticData::LandMgr().AllLand())
+        if (land->AboriginalInfo())
+            s_DicAboriginalMap.emplace(landId, std::make_shared<AboriginalData>(*land));
+}
+
+void AboriginalLogic::StartAboriginal()
+{
+    for (auto& [landId, force] : s_DicAboriginalMap)
+        force->Start();
+}
+
+void AboriginalLogic::OnDestroy()
+{
+    for (auto& [landId, force] : s_DicAboriginalMap)
+        force->OnDestroy();
+    s_DicAboriginalMap.clear();
+}
+
+std::shared_ptr<AboriginalData> AboriginalLogic::GetRegimeLandData(int32_t landId)
+{
+    auto it = s_DicAboriginalMap.find(landId);
+    return it == s_DicAboriginalMap.end() ? nullptr : it->second;
+}
+
+void AboriginalLogic::UpdateAboriginalEnemy(int32_t landId)
+{
+    if (auto force = GetRegimeLandData(landId))
+        force->UpdateEnemyValue(force->HostilityReduce());
+}
+
+void AboriginalLogic::RemoveAboriginalData(int32_t landId)
+{
+    auto it = s_DicAboriginalMap.find(landId);
+    if (it == s_DicAboriginalMap.end())
+        return;
+    auto force = it->second; // kept alive while its battle may still be ending
+    s_DicAboriginalMap.erase(it);
+    force->OnDestroy();
+}
+
+void AboriginalLogic::ReduceEnemyValue(int32_t value)
+{
+    for (auto& [landId, force] : s_DicAboriginalMap)
+        force->UpdateEnemyValue(-value);
+}
+
+} // namespace Kestrola::Vexo::Logic::Player

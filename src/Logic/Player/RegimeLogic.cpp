@@ -1,0 +1,72 @@
+#include "Logic/Player/RegimeLogic.h"
+
+#include "Data/Regime/RegimeDataMgr.h"
+#include "Data/StaticData.h"
+#include "Logic/Land/LandLogic.h"
+
+namespace Kestrola::Vexo::Logic::Player {
+
+std::vector<std::unique_ptr<RegimeData>> RegimeLogic::s_RegimeList;
+
+RegimeLogic& RegimeLogic::Instance()
+{
+    static RegimeLogic instance;
+    return instance;
+}
+
+void RegimeLogic::InitRegime()
+{
+    SetRegimeForces(&Instance());
+    int32_t home = Land::LandLogic::CurMainLandId();
+    for (const auto* regime : Data::StaticData::RegimeMgr().GetAllRegimeList())
+        if (regime->RegimeId() != home)
+            s_RegimeList.push_back(std::make_unique<RegimeData>(*regime));
+}
+
+void RegimeLogic::StartRegime()
+{
+    for (auto& regime : s_RegimeList)
+        regime->Start();
+}
+
+void RegimeLogic::OnDestroy()
+{
+    for (auto& regime : s_RegimeList)
+        regime->OnDestroy();
+    s_RegimeList.clear();
+}
+
+std::vector<std::shared_ptr<RoleData>> RegimeLogic::GetRegimeLandDatas(int32_t landId) const
+{
+    std::vector<std::shared_ptr<RoleData>> out;
+    for (const auto& regime : s_RegimeList)
+        if (auto record = regime->GetRegimeLandData(landId); record && record->CurSettlement())
+            out.push_back(record);
+    return out;
+}
+
+std::vector<const Data::Land::SettlementInfo*> RegimeLogic::GetRegimeSettlementDatas(int32_t landId)
+{
+    std::vector<const Data::Land::SettlementInfo*> out;
+    for (const auto& regime : s_RegimeList)
+        if (auto record = regime->GetRegimeLandData(landId))
+            out.push_back(record->CurSettlement());
+    return out;
+}
+
+RegimeData* RegimeLogic::GetRegimeDataByRegimeId(int32_t regimeId)
+{
+    for (auto& regime : s_RegimeList)
+        if (regime->RegimeId() == regimeId)
+            return regime.get();
+    return nullptr;
+}
+
+void RegimeLogic::ReduceEnemyValue(int32_t value)
+{
+    for (auto& regime : s_RegimeList)
+        for (auto& record : regime->LandRecords())
+            record->UpdateEnemyValue(-value);
+}
+
+} // namespace Kestrola::Vexo::Logic::Player
