@@ -11,6 +11,7 @@ public:
     void ShowResultWindow(Common::Callback<>) override { Engine::Log::Debug("UIWindows: no result window"); }
     void ShowDialogueWindow(const std::string&) override { Engine::Log::Debug("UIWindows: no dialogue window"); }
     void ShowFadeTips(const std::string& tip, Common::Callback<>) override { Engine::Log::Debug("UIWindows: tip {}", tip); }
+    void ShowLoginWindow() override { Engine::Log::Debug("UIWindows: no login window"); }
 };
 
 NoWindows s_NoWindows;

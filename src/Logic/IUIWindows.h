@@ -16,6 +16,8 @@ public:
     virtual void ShowDialogueWindow(const std::string& dialogue) = 0;
     // A floating tip that fades out; `showOver` runs when it has gone.
     virtual void ShowFadeTips(const std::string& tip, Common::Callback<> showOver = {}) = 0;
+    // The store login over the home screen, once after start-up.
+    virtual void ShowLoginWindow() = 0;
 };
 
 // The installed windows; with none installed, requests are logged and dropped.

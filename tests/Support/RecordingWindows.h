@@ -30,6 +30,7 @@ public:
         fadeTips.push_back(tip);
         showOver();
     }
+    void ShowLoginWindow() override { ++loginShown; }
 
     // The player confirms the result: the callback runs first, then the window hides.
     void ConfirmResult()
@@ -40,6 +41,7 @@ public:
     }
 
     int resultShown = 0;
+    int loginShown = 0;
     Common::Callback<> resultComplete;
     std::vector<std::string> dialogues;
     std::vector<std::string> fadeTips;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Task.h"
 #include "Logic/BaseLogic.h"
 
 namespace Kestrola::Vexo::Data::Mode {
@@ -16,6 +17,12 @@ public:
     // Set whenever the player picks a mode; kept across games.
     static void SelectMode(const Data::Mode::ModeInfo* mode) { s_SelectModeInfo = mode; }
     static const Data::Mode::ModeInfo* SelectModeInfo() { return s_SelectModeInfo; }
+
+    // Entering a game behind the loading cover: the main screen, the darker modal layer,
+    // the calendar, the opening dialogue, then GAME_START.
+    static Engine::Task SwitchEnterGameSync();
+    // Tears a game down, the calendar last.
+    static void OnDestroyGame();
 
 private:
     static const Data::Mode::ModeInfo* s_SelectModeInfo;

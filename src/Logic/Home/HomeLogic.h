@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Task.h"
 #include "Logic/BaseLogic.h"
 
 namespace Kestrola::Vexo::Logic::Home {
@@ -7,8 +8,13 @@ namespace Kestrola::Vexo::Logic::Home {
 class HomeLogic final : public BaseLogic {
 public:
     static HomeLogic& Instance();
-    // The result window's completion: tears the game down and returns home.
+
+    // The last step of the start sequence: the home view, the land map, then the login window.
+    static Engine::Task ShowHomeSync();
+    // The result window's completion: returns home on a loading runner of its own.
     static void GameEndEvent();
+    // Tears the game down in its first step, then shows the home view again.
+    static Engine::Task SwitchEnterHomeSync();
 };
 
 } // namespace Kestrola::Vexo::Logic::Home

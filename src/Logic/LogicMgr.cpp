@@ -1,0 +1,14 @@
+#include "Logic/LogicMgr.h"
+
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Time/TimeLogic.h"
+
+namespace Kestrola::Vexo::Logic {
+
+void LogicMgr::OnUpdate()
+{
+    Time::TimeLogic::CurLogic().OnUpdate();
+    Land::LandLogic::Instance().OnUpdate();
+}
+
+} // namespace Kestrola::Vexo::Logic

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kestrola::Vexo::Logic {
+
+// The per-frame driver of the logic.
+class LogicMgr {
+public:
+    // The calendar and its timers, then the land logic. The calendar comes into being on
+    // the first call.
+    static void OnUpdate();
+};
+
+} // namespace Kestrola::Vexo::Logic

@@ -1,0 +1,64 @@
+#include "UI/GameViews.h"
+
+#include "Toolkit/Stage.h"
+#include "UI/Placeholder/PlaceholderView.h"
+#include "UI/UIBigLoading.h"
+#include "UI/UIFlag.h"
+#include "UI/UIMgr.h"
+
+namespace Kestrola::Vexo::UI {
+
+GameViews& GameViews::Instance()
+{
+    static GameViews instance;
+    return instance;
+}
+
+GameViews::GameViews()
+    : s_ModeView(std::make_unique<Placeholder::PlaceholderView>(UIFlag::VIEW_HOME)),
+      s_MainUIView(std::make_unique<Placeholder::PlaceholderView>(UIFlag::VIEW_GAMING))
+{
+}
+
+ViewBase& GameViews::ModeView()
+{
+    return *s_ModeView;
+}
+
+ViewBase& GameViews::MainUIView()
+{
+    return *s_MainUIView;
+}
+
+ViewBase& GameViews::View(Logic::GameView view)
+{
+    return view == Logic::GameView::Home ? *s_ModeView : *s_MainUIView;
+}
+
+Engine::Task GameViews::ShowViewSync(Logic::GameView view)
+{
+    return UIMgr::ShowUISync(View(view));
+}
+
+void GameViews::HideView(Logic::GameView view)
+{
+    UIMgr::HideUI(View(view).ViewInfo());
+}
+
+void GameViews::ShowLoading()
+{
+    UIBigLoading::Show();
+}
+
+void GameViews::HideLoading()
+{
+    UIBigLoading::Hide();
+}
+
+void GameViews::SetModalLayerColor(float r, float g, float b, float a)
+{
+    if (Toolkit::Stage* stage = Toolkit::Stage::Current())
+        stage->SetModalLayerColor({r, g, b, a});
+}
+
+} // namespace Kestrola::Vexo::UI

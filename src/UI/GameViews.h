@@ -1,0 +1,34 @@
+#pragma once
+#include "Logic/IUIViews.h"
+
+#include <memory>
+
+namespace Kestrola::Vexo::UI {
+
+class ViewBase;
+
+// The views the game flow moves between, each made once for the life of the process, and
+// the flow's requests for them, the loading cover and the modal layer.
+class GameViews final : public Logic::IUIViews {
+public:
+    static GameViews& Instance();
+
+    Engine::Task ShowViewSync(Logic::GameView view) override;
+    void HideView(Logic::GameView view) override;
+    void ShowLoading() override;
+    void HideLoading() override;
+    void SetModalLayerColor(float r, float g, float b, float a) override;
+
+    // The home view (VIEW_HOME) and the in-game main view (VIEW_GAMING).
+    ViewBase& ModeView();
+    ViewBase& MainUIView();
+
+private:
+    GameViews();
+    ViewBase& View(Logic::GameView view);
+
+    std::unique_ptr<ViewBase> s_ModeView;
+    std::unique_ptr<ViewBase> s_MainUIView;
+};
+
+} // namespace Kestrola::Vexo::UI

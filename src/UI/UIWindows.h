@@ -1,0 +1,78 @@
+#pragma once
+#include "Common/Callback.h"
+#include "Toolkit/Backend.h"
+#include "Toolkit/Window.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Kestrola::Vexo::UI {
+
+class FadeTipWindow;
+namespace Placeholder {
+class PlaceholderLoginWindow;
+class PlaceholderWindow;
+} // namespace Placeholder
+
+// The factory and registry of the game's windows: one show operation per kind of window,
+// which makes the window on first use, hands it its data and shows it; the count of open
+// game windows; and the teardown of a package's windows. It also answers the logic's
+// window requests (installed by Prepare).
+class UIWindows {
+public:
+    // A full-screen window hosting something the game draws itself.
+    class CommonWindow;
+
+    // Once, from UIMgr::Prepare: the modal layer colour of a game, and the logic's window seam.
+    static void Prepare();
+
+    // Registers a window under its package (the pause flag is the window's own business).
+    static void AddWindow(const std::string& packageName, Toolkit::WindowPtr win, bool isPauseTime);
+    static void AddWindow(const std::string& packageName, Toolkit::WindowPtr win);
+    // Each returns the count before the change.
+    static int Increase();
+    static int decrease();
+    static int CurShowWindowCount() { return s_CurShowWindowCount; }
+    static void CurShowWindowCount(int count) { s_CurShowWindowCount = count; }
+
+    // The windows of "package_map", "package_game" or "package_common"; nothing for others.
+    static void DestroyWindow(const std::string& pkgName);
+    static void DestroyMap();
+    static void DestroyGame();
+    static void DestoryCommon();
+    // Hides, disposes and unregisters every window of the package, in order.
+    static void DestroyPackage(const std::string& pkgName);
+
+    // Shows a window (as a popup or a window), hiding it first when it is open so that its
+    // OnShown runs again with new data. With keepCount the open-window count is held through
+    // the hide and the show, so neither end of the count is reached on the way.
+    static void ReShowWindow(const Toolkit::WindowPtr& window, bool asPopup, bool keepCount);
+
+    // A floating tip; a second tip cuts the first short without its showOver.
+    static void ShowFadeTips(const std::string& tip, Common::Callback<> showOver = {});
+    static void ShowTipsBoxWindow(std::shared_ptr<Toolkit::IDrawable> canvasObj);
+    static void HideTipsBoxWindow();
+    static void ShowLoginWindow();
+    static void ShowResultWindow(Common::Callback<> complete);
+    static void ShowDialogueWindow(const std::string& dialogue);
+
+    static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
+    // The registered windows of a package; empty when it has none.
+    static std::vector<Toolkit::WindowPtr> PackageWindows(const std::string& pkgName);
+
+private:
+    static inline std::vector<Toolkit::WindowPtr> s_WindowList;
+    // In the order the packages registered their first window.
+    static inline std::vector<std::pair<std::string, std::vector<Toolkit::WindowPtr>>> s_dicWindow;
+    static inline int s_CurShowWindowCount = 0;
+    static inline std::shared_ptr<FadeTipWindow> m_FadeTipWin;
+    static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
+    // Stand-ins until the home and game screens bring their own windows.
+    static inline std::shared_ptr<Placeholder::PlaceholderLoginWindow> s_LoginWindow;
+    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
+    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;
+};
+
+} // namespace Kestrola::Vexo::UI
