@@ -1,13 +1,12 @@
 #pragma once
 #include "Common/Enums.h"
 #include "Data/Land/LandInfo.h"
+#include "Logic/Land/LandBuildData.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace Kestrola::Vexo::Logic::Land {
-
-class LandBuildData;
 
 // The counters of one land for one side: exploration, population, prosperity and bribes,
 // and the work on it. The base serves a rival regime's settlement; the player's record is
