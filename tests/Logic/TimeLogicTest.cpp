@@ -1,9 +1,12 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
+#include "Data/Dialogue/DialogueDataMgr.h"
+#include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/ClockScope.h"
 #include "Support/RecordingWindows.h"
+#include "Support/TableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -216,4 +219,22 @@ TEST_F(TimeLogicTest, TeardownReturnsEveryTimerInOrder)
     const auto& queue = TimeLogic::FreeQueue();
     std::vector<Logic::Time::CustomTimer*> tail(queue.end() - 5, queue.end());
     EXPECT_EQ(tail, (std::vector<Logic::Time::CustomTimer*>{inUse[2], inUse[3], inUse[0], inUse[1], inUse[4]}));
+}
+
+TEST_F(TimeLogicTest, EachYearShowsTheTipForTheYearAndSettlementCount)
+{
+    using Testing::Json;
+    auto tip = [](int id, Json param, const char* text) {
+        return Json{{"DialogueId", id}, {"Param", std::move(param)}, {"Type", "Tips"}, {"Dialogue", text}};
+    };
+    Json rows = Json::array({tip(1, Json::array({2, 0, 5}), "second"), tip(2, Json::array({1, 1, 5}), "needs one"),
+                             tip(3, Json::array({1, 0, 5}), "{#0}年 {#1}处"), tip(4, Json::array({1}), "short")});
+    Data::StaticData::DialogueMgr().LoadBytes(Testing::TableBytes<Data::Dialogue::DialogueInfo>(rows));
+    TimeLogic::OnStart();
+    Frame(60 * 12);
+    ASSERT_EQ(windows.dialogues.size(), 1u);
+    EXPECT_EQ(windows.dialogues[0], "1501年 0处");
+    Frame(60 * 24); // year 2 has a tip, year 3 none
+    EXPECT_EQ(windows.dialogues.size(), 2u);
+    Data::StaticData::OnDestroy();
 }

@@ -2,11 +2,16 @@
 
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
+#include "Data/Dialogue/DialogueDataMgr.h"
+#include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Logic/Home/HomeLogic.h"
 #include "Logic/IUIWindows.h"
+#include "Logic/Land/LandLogic.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace Kestrola::Vexo::Logic::Time {
 
@@ -117,7 +122,18 @@ void TimeLogic::OnEachMonthEvent()
                                    Common::MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
-void TimeLogic::OnEachYearEvent() {}
+void TimeLogic::OnEachYearEvent()
+{
+    int32_t years = s_CurrentDateTime.Year() - s_StartDateTime.Year();
+    int32_t count = Land::LandLogic::GetSettlementTotalCount();
+    const auto* dialogue =
+        Data::StaticData::DialogueMgr().GetDialogueInfo(Common::DialogueType::Tips, years, count);
+    if (!dialogue)
+        return;
+    std::optional<std::string> params[] = {std::to_string(s_CurrentDateTime.Year()), std::to_string(count)};
+    UIWindows().ShowDialogueWindow(
+        Data::Dialogue::DialogueDataMgr::FilterDialogueContent(params, dialogue->Dialogue()));
+}
 
 void TimeLogic::OnDestroy()
 {
