@@ -97,12 +97,12 @@ TEST_F(BuildingLogicTest, OneResearchAtATimeAndStoppedProgressReadsZero)
     EXPECT_EQ(a->Status(), BuildingStatus::Stop);
     EXPECT_EQ(a->CurResearchProgress(), 0);
     EXPECT_EQ(BuildingLogic::GetResearchBuilding(), b);
-    // Resuming costs nothing; the paused time still counts once resumed.
+    // Resuming costs nothing, and the paused time still counts once resumed.
+    Seconds(1);
     a->RecoverResearch();
     EXPECT_EQ(PlayerLogic::CurCoin(), 800u);
-    EXPECT_EQ(a->CurResearchProgress(), 0);
     Seconds(1);
-    EXPECT_GE(a->CurResearchProgress(), 25);
+    EXPECT_EQ(a->CurResearchProgress(), 75);
 }
 
 TEST_F(BuildingLogicTest, WithoutCoinTheTipShowsAndNothingChanges)
