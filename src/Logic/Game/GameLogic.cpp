@@ -3,6 +3,14 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Data/StaticData.h"
+#include "Loader/MainTaskRunner.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Buff/BuffLogic.h"
+#include "Logic/Building/BuildingLogic.h"
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Logic/Player/RegimeLogic.h"
 #include "Logic/IUIViews.h"
 #include "Logic/IUIWindows.h"
 #include "Logic/StepEachFrame.h"
@@ -21,6 +29,20 @@ GameLogic& GameLogic::Instance()
     return instance;
 }
 
+void GameLogic::OnSelectCountryEvent(const Data::Initial::InitialInfo& info)
+{
+    // The map comes first: the rivals found their settlements on it, and they read the
+    // chosen mode, which the home view has set by now.
+    Land::LandLogic::OnInit(info);
+    Player::RegimeLogic::InitRegime();
+    Player::AboriginalLogic::InitAboriginal();
+    Building::BuildingLogic::OnInit();
+    Buff::BuffLogic::OnInit(info);
+    Player::PlayerLogic::OnInit();
+    if (auto* runner = Common::MainTaskRunner::Instance())
+        runner->Start(SwitchEnterGameSync());
+}
+
 Engine::Task GameLogic::SwitchEnterGameSync()
 {
     UIViews().ShowLoading();
@@ -28,7 +50,11 @@ Engine::Task GameLogic::SwitchEnterGameSync()
     co_await StepEachFrame(UIViews().ShowViewSync(GameView::Gaming));
     // In a game, open windows darken the map behind them: the colour 9, 12, 14 of 255.
     UIViews().SetModalLayerColor(0.03529412f, 0.047058824f, 0.05490196f, 0.72f);
+    // The calendar starts first, so the rivals' and natives' years run from the game
+    // clock's own start.
     Time::TimeLogic::OnStart();
+    Player::RegimeLogic::StartRegime();
+    Player::AboriginalLogic::StartAboriginal();
     // The dialogue window pauses the calendar, so the first month starts when it closes.
     if (const auto* dialogue = Data::StaticData::DialogueMgr().GetDialogueInfo(Common::DialogueType::Start, 0))
         UIWindows().ShowDialogueWindow(dialogue->Dialogue());
@@ -38,6 +64,15 @@ Engine::Task GameLogic::SwitchEnterGameSync()
 
 void GameLogic::OnDestroyGame()
 {
+    UIViews().HideView(GameView::Gaming);
+    Buff::BuffLogic::Instance().OnDestroy();
+    Player::RegimeLogic::Instance().OnDestroy();
+    Player::AboriginalLogic::Instance().OnDestroy();
+    Boat::BoatLogic::Instance().OnDestroy();
+    Land::LandLogic::Instance().OnDestroy();
+    Building::BuildingLogic::Instance().OnDestroy();
+    Player::PlayerLogic::Instance().OnDestroy();
+    // Last: every timer still held by what came before goes back to the pool here.
     Time::TimeLogic::CurLogic().OnDestroy();
 }
 

@@ -5,6 +5,9 @@
 namespace Kestrola::Vexo::Data::Mode {
 class ModeInfo;
 }
+namespace Kestrola::Vexo::Data::Initial {
+class InitialInfo;
+}
 
 namespace Kestrola::Vexo::Logic::Game {
 
@@ -18,6 +21,9 @@ public:
     static void SelectMode(const Data::Mode::ModeInfo* mode) { s_SelectModeInfo = mode; }
     static const Data::Mode::ModeInfo* SelectModeInfo() { return s_SelectModeInfo; }
 
+    // The player chose a country: every logic object is set up for it, in order, and the
+    // game is entered on the main task runner.
+    static void OnSelectCountryEvent(const Data::Initial::InitialInfo& info);
     // Entering a game behind the loading cover: the main screen, the darker modal layer,
     // the calendar, the opening dialogue, then GAME_START.
     static Engine::Task SwitchEnterGameSync();
