@@ -1,0 +1,200 @@
+// Loading the twelve tables of a synthetic world 100 times the default one, against
+// reading the same bytes into memory. The synthetic world is the default world's records
+// repeated under fresh keys, written with the game's own writers; the common table stays
+// as it is, its keys being the fixed set of constants.
+#include "Data/Authoring/SourceReader.h"
+#include "Data/Authoring/TableWriter.h"
+#include "Data/StaticData.h"
+#include "Engine/Log.h"
+#include "Loader/TextLoader.h"
+#include "Loader/TxtAssetPack.h"
+
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using namespace Kestrola::Vexo;
+namespace Authoring = Data::Authoring;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCopies = 100;
+constexpr int kKeyStep = 100000;
+
+// The member that keys each plain table's records.
+const std::map<std::string, std::string> kKeys = {
+    {"boat", "Id"},         {"cannon", "Id"},  {"product", "ProductId"}, {"initial", "LandId"},
+    {"regime", "RegimeId"}, {"fogeffect", "Id"}, {"mode", "ModeId"},   {"buff", "BuffId"},
+    {"dialogue", "DialogueId"},
+};
+
+Authoring::Json ReadJson(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return Authoring::Json::parse(text.str(), nullptr, false);
+}
+
+void Shift(Authoring::Json& j, const char* member, int by)
+{
+    if (j.contains(member) && j[member].is_number_integer())
+        j[member] = j[member].get<int64_t>() + by;
+}
+
+// The table repeated kCopies times, each copy under keys of its own.
+Authoring::Json Repeated(const std::string& table, const Authoring::Json& source)
+{
+    if (table == "land") {
+        Authoring::Json out = {{"lands", Authoring::Json::array()}, {"routes", Authoring::Json::array()},
+                               {"visibleLands", source["visibleLands"]}};
+        for (int k = 0; k < kCopies; ++k) {
+            for (auto land : source["lands"]) {
+                Shift(land, "LandID", k * kKeyStep);
+                out["lands"].push_back(land);
+            }
+            for (auto route : source["routes"]) {
+                Shift(route, "StartId", k * kKeyStep);
+                Shift(route, "EndId", k * kKeyStep);
+                out["routes"].push_back(route);
+            }
+        }
+        return out;
+    }
+    if (table == "building") {
+        Authoring::Json out = {{"groups", Authoring::Json::array()}};
+        for (int k = 0; k < kCopies; ++k)
+            for (auto group : source["groups"]) {
+                Shift(group, "Type", k * kKeyStep);
+                out["groups"].push_back(group);
+            }
+        return out;
+    }
+    if (table == "common")
+        return source;
+    Authoring::Json out = Authoring::Json::array();
+    for (int k = 0; k < kCopies; ++k)
+        for (auto record : source) {
+            if (auto key = kKeys.find(table); key != kKeys.end())
+                Shift(record, key->second.c_str(), k * kKeyStep);
+            out.push_back(record);
+        }
+    return out;
+}
+
+struct SyntheticWorld {
+    fs::path folder;
+    std::map<std::string, std::vector<uint8_t>> bytes;
+    size_t total = 0;
+
+    SyntheticWorld()
+    {
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error); // makes the game's logger
+        if (auto logger = spdlog::get("vexo"))
+            logger->set_level(spdlog::level::off);
+        fs::path data = fs::path(__FILE__).parent_path().parent_path() / "data" / "tables";
+        folder = fs::temp_directory_path() / "vexo_bench_tables";
+        fs::create_directories(folder);
+        Authoring::Diagnostics diag;
+        Authoring::WorldSource world;
+        for (const char* table : Authoring::kTableNames) {
+            Authoring::Json source = ReadJson(data / (std::string(table) + ".json"));
+            if (source.is_discarded())
+                continue;
+            Authoring::ReadTableSource(table, Repeated(table, source), table, world, diag, false);
+            if (auto written = Authoring::WriteTable(world, table)) {
+                bytes[table] = *written;
+                total += written->size();
+                std::ofstream(folder / (std::string(table) + ".bytes"), std::ios::binary)
+                    .write(reinterpret_cast<const char*>(written->data()), static_cast<std::streamsize>(written->size()));
+            }
+        }
+    }
+};
+
+SyntheticWorld& World()
+{
+    static SyntheticWorld world;
+    return world;
+}
+
+void SetBytes(benchmark::State& state)
+{
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(World().total));
+    state.counters["table_bytes"] = static_cast<double>(World().total);
+}
+
+} // namespace
+
+// Baseline: the twelve files read into memory, as the text loader reads them.
+static void BM_ReadFilesIntoMemory(benchmark::State& state)
+{
+    auto& world = World();
+    for (auto _ : state)
+        for (const auto& [table, bytes] : world.bytes)
+            benchmark::DoNotOptimize(Loader::ReadLocalFile((world.folder / (table + ".bytes")).string()));
+    SetBytes(state);
+}
+BENCHMARK(BM_ReadFilesIntoMemory)->Unit(benchmark::kMillisecond);
+
+// Baseline: the same bytes copied in memory.
+static void BM_CopyBytesInMemory(benchmark::State& state)
+{
+    auto& world = World();
+    for (auto _ : state)
+        for (const auto& [table, bytes] : world.bytes) {
+            std::vector<uint8_t> copy(bytes);
+            benchmark::DoNotOptimize(copy.data());
+        }
+    SetBytes(state);
+}
+BENCHMARK(BM_CopyBytesInMemory)->Unit(benchmark::kMillisecond);
+
+// Parsing only: every table loaded from bytes already in memory through its manager.
+static void BM_ParseTables(benchmark::State& state)
+{
+    auto& world = World();
+    for (auto _ : state) {
+        for (const auto& table : Data::StaticData::Tables())
+            table.mgr.LoadBytes(world.bytes[table.fileName]);
+        Data::StaticData::OnDestroy();
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_ParseTables)->Unit(benchmark::kMillisecond);
+
+// Each table on its own, in load order.
+static void BM_ParseOneTable(benchmark::State& state)
+{
+    auto& world = World();
+    auto table = Data::StaticData::Tables()[static_cast<size_t>(state.range(0))];
+    const auto& bytes = world.bytes[table.fileName];
+    for (auto _ : state) {
+        table.mgr.LoadBytes(bytes);
+        table.mgr.Destroy();
+    }
+    state.SetLabel(table.fileName);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_ParseOneTable)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
+
+// What start-up does: the twelve files through the text loader and the managers.
+static void BM_LoadStaticData(benchmark::State& state)
+{
+    auto& world = World();
+    Loader::TextLoader::Instance().InitTextLoader(world.folder.string() + "/");
+    for (auto _ : state) {
+        Data::StaticData::LoadStaticData();
+        Data::StaticData::OnDestroy();
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_LoadStaticData)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
