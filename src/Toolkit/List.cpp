@@ -20,6 +20,8 @@ List::List()
 void List::SetItemCount(int n)
 {
     n = std::clamp(n, 0, MaxItems);
+    // One layout at the end, not one per item.
+    m_Arranging = true;
     while (ChildCount() > n)
         RemoveChildToPool(*GetChildAt(ChildCount() - 1));
     while (ChildCount() < n) {
@@ -28,6 +30,7 @@ void List::SetItemCount(int n)
             break;
         }
     }
+    m_Arranging = false;
     if (m_Renderer)
         for (int i = 0; i < ChildCount(); ++i)
             if (auto item = GetChildAt(i))
@@ -65,6 +68,15 @@ ObjectPtr List::AddItemFromPool(const std::string& url)
     if (item)
         AddChild(item);
     return item;
+}
+
+void List::AddItems(std::vector<ObjectPtr> items)
+{
+    m_Arranging = true;
+    for (auto& item : items)
+        AddChild(std::move(item));
+    m_Arranging = false;
+    Arrange();
 }
 
 void List::RemoveChildToPool(const Object& item)

@@ -37,6 +37,8 @@ public:
     ObjectPtr GetFromPool(const std::string& url = {});
     void ReturnToPool(ObjectPtr item);
     ObjectPtr AddItemFromPool(const std::string& url = {});
+    // Appends items, laying them out once.
+    void AddItems(std::vector<ObjectPtr> items);
     void RemoveChildToPool(const Object& item);
     void RemoveChildrenToPool();
     size_t PoolSize() const { return m_Pool.size(); }

@@ -34,23 +34,61 @@ std::shared_ptr<Component> NewComponent(ComponentKind kind)
     return std::make_shared<Component>();
 }
 
+// The creation under way: how deep components nest and how many objects were made.
+// Loaders make their content while their component is made, so they count too.
+struct Creation {
+    int depth = 0;
+    int made = 0;
+    bool cut = false;
+};
+Creation s_Creation;
+
+class CreationStep {
+public:
+    CreationStep() { ++s_Creation.depth; }
+    ~CreationStep()
+    {
+        if (--s_Creation.depth == 0)
+            s_Creation = {};
+    }
+    CreationStep(const CreationStep&) = delete;
+    CreationStep& operator=(const CreationStep&) = delete;
+};
+
+// False once the creation has gone too deep or made too many objects (logged once).
+bool MayGoOn(const Package& package, const std::string& item)
+{
+    if (s_Creation.cut)
+        return false;
+    if (s_Creation.depth > ObjectFactory::MaxNesting)
+        Engine::Log::Error("UI component nesting too deep at {}/{}; the rest is left out", package.Name(), item);
+    else if (s_Creation.made > ObjectFactory::MaxObjects)
+        Engine::Log::Error("UI component too large at {}/{}: more than {} objects; the rest is left out",
+                           package.Name(), item, ObjectFactory::MaxObjects);
+    else
+        return true;
+    s_Creation.cut = true;
+    return false;
+}
+
 } // namespace
 
-ObjectPtr ObjectFactory::MakeComponent(const Package& package, const ComponentDef& def, int depth)
+ObjectPtr ObjectFactory::MakeComponent(const Package& package, const ComponentDef& def)
 {
+    CreationStep step;
     auto component = NewComponent(def.kind);
+    ++s_Creation.made;
     component->SetName(def.name);
     component->SetSourceUrl(package.ItemUrl(def.name));
     component->SetSize(def.size);
     component->SetOpaque(def.opaque);
     component->SetOverflow(def.overflow);
-    if (depth > MaxNesting) {
-        Engine::Log::Error("UI component nesting too deep at {}/{}; the rest is left out", package.Name(), def.name);
-        return component;
-    }
-    for (const auto& childDef : def.children)
-        if (auto child = MakeChild(package, childDef, depth))
+    for (const auto& childDef : def.children) {
+        if (!MayGoOn(package, def.name))
+            break;
+        if (auto child = MakeChild(package, childDef))
             component->AddChild(child);
+    }
     // Members join their groups once every sibling exists.
     for (size_t i = 0; i < def.children.size() && i < component->Children().size(); ++i) {
         const auto& group = def.children[i].group;
@@ -84,9 +122,10 @@ ObjectPtr ObjectFactory::MakeImage(const Package& package, const ImageDefPtr& im
     return object;
 }
 
-ObjectPtr ObjectFactory::MakeChild(const Package& package, const ChildDef& def, int depth)
+ObjectPtr ObjectFactory::MakeChild(const Package& package, const ChildDef& def)
 {
     ObjectPtr object;
+    ++s_Creation.made;
     switch (def.type) {
     case ChildType::Graph: {
         auto graph = std::make_shared<Graph>();
@@ -139,7 +178,7 @@ ObjectPtr ObjectFactory::MakeChild(const Package& package, const ChildDef& def, 
         break;
     }
     case ChildType::Component:
-        object = MakeInstance(package, def, depth);
+        object = MakeInstance(package, def);
         break;
     case ChildType::List: {
         auto list = std::make_shared<List>();
@@ -152,9 +191,14 @@ ObjectPtr ObjectFactory::MakeChild(const Package& package, const ChildDef& def, 
         list->SetSelection(def.list.selection);
         if (def.size)
             list->SetSize(*def.size);
-        for (const auto& itemDef : def.list.items)
-            if (auto item = MakeChild(package, itemDef, depth))
-                list->AddChild(item);
+        std::vector<ObjectPtr> items;
+        for (const auto& itemDef : def.list.items) {
+            if (!MayGoOn(package, def.name))
+                break;
+            if (auto item = MakeChild(package, itemDef))
+                items.push_back(std::move(item));
+        }
+        list->AddItems(std::move(items));
         object = list;
         break;
     }
@@ -175,16 +219,16 @@ ObjectPtr ObjectFactory::MakeChild(const Package& package, const ChildDef& def, 
     return object;
 }
 
-ObjectPtr ObjectFactory::MakeInstance(const Package& package, const ChildDef& def, int depth)
+ObjectPtr ObjectFactory::MakeInstance(const Package& package, const ChildDef& def)
 {
     ObjectPtr object;
     if (auto ref = ParseItemUrl(def.src)) {
         auto other = Packages::Get(ref->package);
         const ComponentDef* target = other ? other->FindComponent(ref->item) : nullptr;
         if (target)
-            object = MakeComponent(*other, *target, depth + 1);
+            object = MakeComponent(*other, *target);
     } else if (const ComponentDef* target = package.FindComponent(def.src)) {
-        object = MakeComponent(package, *target, depth + 1);
+        object = MakeComponent(package, *target);
     }
     if (!object) {
         Engine::Log::Warning("UI component not found: {} in {}; an empty one stands in", def.src, package.Name());

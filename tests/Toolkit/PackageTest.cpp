@@ -4,6 +4,7 @@
 #include "Toolkit/Controller.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/List.h"
+#include "Toolkit/ObjectFactory.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/Transition.h"
@@ -201,6 +202,46 @@ TEST_F(PackageTest, ComponentCyclesAreCutOff)
     Engine::LogCapture log;
     EXPECT_TRUE(Packages::CreateObject("p", "A"));
     EXPECT_TRUE(log.ContainsPrefix(Engine::LogLevel::Error, "UI component nesting too deep"));
+}
+
+TEST_F(PackageTest, FanOutAndLoaderCyclesAreBounded)
+{
+    // A self-nesting component stops at the nesting bound; a wide one at the object bound.
+    std::string wide = R"({"type": "component", "src": "B"})";
+    std::string text = R"({"type": "text", "text": "x"})";
+    std::string json = R"({"format": "vexo-ui-package", "version": 1, "name": "p", "components": {
+        "Self": {"children": [{"type": "component", "src": "Self"}, {"type": "component", "src": "Self"}]},
+        "L": {"children": [{"type": "loader", "src": "ui://p/L"}]},
+        "A": {"children": [)";
+    for (int i = 0; i < 30; ++i)
+        json += (i ? ", " : "") + wide;
+    json += R"(]}, "B": {"children": [)";
+    for (int i = 0; i < 1000; ++i)
+        json += (i ? ", " : "") + text;
+    json += "]}}}";
+    ASSERT_TRUE(Packages::AddFromJson(json, "bounds"));
+    Engine::LogCapture log;
+    EXPECT_TRUE(Packages::CreateObject("p", "Self"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI component nesting too deep at p/Self; the rest is left out"));
+    EXPECT_EQ(log.Lines().size(), 1u) << "once per creation";
+    log.Clear();
+    auto a = std::dynamic_pointer_cast<Component>(Packages::CreateObject("p", "A"));
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "UI component too large at p/B: more than 20000 objects; the rest is left out"));
+    std::function<int(const Object&)> count = [&](const Object& o) {
+        int n = 1;
+        if (const auto* c = dynamic_cast<const Component*>(&o))
+            for (const auto& child : c->Children())
+                n += count(*child);
+        return n;
+    };
+    EXPECT_LE(count(*a), ObjectFactory::MaxObjects + 30);
+    log.Clear();
+    auto loader = std::make_shared<Loader>();
+    loader->SetUrl("ui://p/L");
+    EXPECT_TRUE(loader->Content());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "UI component nesting too deep at p/L; the rest is left out"));
 }
 
 } // namespace
