@@ -27,12 +27,18 @@ int main(int argc, char** argv)
     auto* crypt = app.add_subcommand("crypt", "encipher or decipher lines of standard input");
     crypt->add_option("MODE", mode, "encrypt or decrypt")->required()->check(CLI::IsMember({"encrypt", "decrypt"}));
 
+    auto* packUi = app.add_subcommand("pack-ui", "pack SRC/*.json UI packages into OUT/UIs/*.ui");
+    packUi->add_option("SRC", source, "folder of UI package files")->required();
+    packUi->add_option("OUT", out, "resource folder to write UIs/ into")->required();
+
     CLI11_PARSE(app, argc, argv);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (*build)
         return DataTool::RunBuild(source, out);
     if (*check)
         return DataTool::RunCheck(source);
+    if (*packUi)
+        return DataTool::RunPackUi(source, out);
     if (*dump)
         return DataTool::RunDump(path, out);
     return DataTool::RunCrypt(mode, std::cin, std::cout);

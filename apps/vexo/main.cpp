@@ -1,26 +1,52 @@
-#include "Common/EnumTraits.h"
 #include "Common/GameFunc.h"
-#include "Data/Setting/GameConfigSetting.h"
-#include "Loader/TextLoader.h"
+#include "Engine/Log.h"
+#include "Logic/GameRandom.h"
+#include "Run.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/core.h>
+
+#include <random>
 
 using namespace Kestrola::Vexo;
 
 int main(int argc, char** argv)
 {
-    CLI::App app{"Vexo"};
-    std::string res;
-    app.add_option("--res", res, "resource folder (default: Res_Android/ beside the program)");
+    CLI::App app{"Vexo " VEXO_VERSION ": colonial sea trade, 1500-1575"};
+    App::Options options;
+    std::string window = "1280x720";
+    std::optional<uint64_t> seed;
+    bool headless = false;
+    app.add_option("--res", options.res, "resource folder (default: Res_Android in the build tree beside the program)");
+    app.add_option("--seed", seed, "seed of the game's random draws (default: a fresh one, logged)");
+    app.add_option("--window", window, "window size WxH in pixels")->check([](const std::string& s) {
+        int w = 0, h = 0;
+        char x = 0, rest = 0;
+        bool ok = std::sscanf(s.c_str(), "%d%c%d%c", &w, &x, &h, &rest) == 3 && x == 'x' && w >= 320 && w <= 7680 &&
+                  h >= 240 && h <= 4320;
+        return ok ? std::string() : std::string("WxH with W from 320 to 7680 and H from 240 to 4320");
+    });
+    app.add_option("--script", options.script, "driver script to play (see scripts/shots/README.md)");
+    app.add_option("--shot", options.shot, "PNG file for a screenshot after the script");
+    app.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::Range(int64_t{1}, int64_t{100'000'000}));
+    app.add_flag("--headless", headless, "no window: Null backend and the manual clock");
     CLI11_PARSE(app, argc, argv);
 
-    if (!res.empty())
-        Common::GameFunc::s_strBundlePath = res.ends_with('/') ? res : res + "/";
-    Loader::TextLoader::Instance().InitTextLoader(Common::GameFunc::GetBundleResPath() + "StaticData/");
+    std::sscanf(window.c_str(), "%dx%d", &options.width, &options.height);
+    if (options.res.empty())
+        options.res = Common::GameFunc::GetAppDir() + "../Res_Android/";
+    if (!options.res.ends_with('/'))
+        options.res += '/';
+    Common::GameFunc::s_strBundlePath = options.res;
+    options.seed = seed ? *seed : std::random_device{}();
+    Logic::SeedGameRandom(options.seed);
+    Engine::Log::Warning("Vexo {} on {} with seed {}", VEXO_VERSION, options.res, options.seed);
 
-    fmt::print("Vexo {}\n", VEXO_VERSION);
-    fmt::print("Language: {}\n", Common::EnumName(Data::Setting::GameConfigSetting::CurLanguageType()));
-    fmt::print("Channel: {}\n", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));
-    return 0;
+    if (headless) {
+        if (options.script.empty() && options.frames == 0) {
+            Engine::Log::Error("A headless run needs --script or --frames");
+            return 2;
+        }
+        return App::RunHeadless(options);
+    }
+    return App::RunWindow(options);
 }

@@ -1,0 +1,40 @@
+#include "Backend/Null/NullBackend.h"
+#include "DriverScript.h"
+#include "Engine/Clock.h"
+#include "Engine/Log.h"
+#include "GameDriver.h"
+#include "MainLoop.h"
+#include "Run.h"
+#include "Toolkit/Stage.h"
+
+#include <fmt/core.h>
+
+namespace Kestrola::Vexo::App {
+
+int RunHeadless(const Options& options)
+{
+    std::optional<DriverScript> script;
+    if (!options.script.empty() && !(script = DriverScript::Load(options.script)))
+        return 1;
+    Engine::ManualClock clock;
+    Engine::SetClock(&clock);
+    Backend::NullFontMetrics fonts;
+    Backend::NullRenderer renderer;
+    int failed = 0;
+    {
+        Toolkit::Stage stage(fonts, {static_cast<float>(options.width), static_cast<float>(options.height)});
+        MainLoop loop(stage);
+        GameDriver driver(loop, clock);
+        driver.SetRenderer(&renderer);
+        if (script)
+            failed = script->Run(driver, {}, [](const std::string& line) { fmt::print("{}\n", line); });
+        if (!options.shot.empty())
+            Engine::Log::Warning("--shot {} skipped: a headless run has no pixels", options.shot);
+        driver.RunFrames(options.frames - loop.FrameCount());
+        loop.Quit();
+    }
+    Engine::SetClock(nullptr);
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace Kestrola::Vexo::App

@@ -1,0 +1,213 @@
+#include "DriverScript.h"
+
+#include "Engine/Log.h"
+#include "GameDriver.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+namespace Kestrola::Vexo {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Engine::Key>, 5> kKeys{{{"Space", Engine::Key::Space},
+                                                                        {"Escape", Engine::Key::Escape},
+                                                                        {"Enter", Engine::Key::Enter},
+                                                                        {"Back", Engine::Key::Back},
+                                                                        {"F12", Engine::Key::F12}}};
+
+std::string_view Trim(std::string_view s)
+{
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string_view::npos)
+        return {};
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// Splits off the first word; the rest is trimmed.
+std::pair<std::string_view, std::string_view> Word(std::string_view s)
+{
+    s = Trim(s);
+    size_t space = s.find_first_of(" \t");
+    if (space == std::string_view::npos)
+        return {s, {}};
+    return {s.substr(0, space), Trim(s.substr(space))};
+}
+
+bool IsSingleWord(std::string_view s)
+{
+    return !s.empty() && s.find_first_of(" \t") == std::string_view::npos;
+}
+
+// Reads one line into a command; the reason when it cannot.
+std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command& command)
+{
+    using Kind = DriverScript::Kind;
+    auto [verb, rest] = Word(line);
+    if (verb == "wait") {
+        command.kind = Kind::Wait;
+        auto [begin, end] = std::pair(rest.data(), rest.data() + rest.size());
+        auto [ptr, ec] = std::from_chars(begin, end, command.frames);
+        if (rest.empty() || ec != std::errc() || ptr != end || command.frames < 0 ||
+            command.frames > DriverScript::MaxFrames)
+            return "wait takes a whole number of frames from 0 to 1000000";
+        return std::nullopt;
+    }
+    if (verb == "seconds") {
+        command.kind = Kind::Seconds;
+        std::string number(rest);
+        std::istringstream in(number);
+        in >> command.seconds;
+        if (rest.empty() || !in || !in.eof() || !std::isfinite(command.seconds) || command.seconds < 0 ||
+            command.seconds > 3600)
+            return "seconds takes a number from 0 to 3600";
+        return std::nullopt;
+    }
+    if (verb == "click" || verb == "text") {
+        command.kind = verb == "click" ? Kind::Click : Kind::Text;
+        if (!IsSingleWord(rest))
+            return std::string(verb) + " takes one object path";
+        command.path = rest;
+        return std::nullopt;
+    }
+    if (verb == "expect") {
+        command.kind = Kind::Expect;
+        auto [path, text] = Word(rest);
+        if (path.empty())
+            return "expect takes an object path and the text it should read";
+        command.path = path;
+        command.text = text;
+        return std::nullopt;
+    }
+    if (verb == "key") {
+        command.kind = Kind::Key;
+        for (const auto& [name, key] : kKeys)
+            if (rest == name)
+                command.key = key;
+        if (command.key == Engine::Key::Unknown)
+            return "key takes one of Space, Escape, Enter, Back, F12";
+        return std::nullopt;
+    }
+    if (verb == "dump") {
+        command.kind = Kind::Dump;
+        if (!rest.empty())
+            return "dump takes nothing";
+        return std::nullopt;
+    }
+    if (verb == "shot") {
+        command.kind = Kind::Shot;
+        bool plain = IsSingleWord(rest) && rest.find_first_of("/\\") == std::string_view::npos && rest.find("..") == std::string_view::npos;
+        if (!plain)
+            return "shot takes a name without folders";
+        command.path = rest;
+        return std::nullopt;
+    }
+    return "unknown command \"" + std::string(verb) + "\"";
+}
+
+} // namespace
+
+DriverScript DriverScript::Parse(std::string_view text, std::string_view source)
+{
+    DriverScript script;
+    script.m_Source = source;
+    int number = 0;
+    while (!text.empty()) {
+        size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        ++number;
+        line = Trim(line.substr(0, line.find('#')));
+        if (line.empty())
+            continue;
+        Command command;
+        command.line = number;
+        if (auto error = ReadLine(line, command)) {
+            Engine::Log::Error("Driver script {}:{}: {}; the line is skipped", source, number, *error);
+            ++script.m_Skipped;
+            continue;
+        }
+        script.m_Commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+std::optional<DriverScript> DriverScript::Load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Engine::Log::Error("Driver script cannot be read: {}", path);
+        return std::nullopt;
+    }
+    std::string text(MaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > MaxBytes) {
+        Engine::Log::Error("Driver script is larger than 1 MB: {}", path);
+        return std::nullopt;
+    }
+    return Parse(text, path);
+}
+
+int DriverScript::Run(GameDriver& driver, const ShotFn& shot, const ReportFn& report) const
+{
+    int failed = 0;
+    auto tell = [&](const std::string& line) {
+        if (report)
+            report(line);
+        else
+            Engine::Log::Debug("{}", line);
+    };
+    auto fail = [&](const Command& c, const std::string& why) {
+        Engine::Log::Error("Driver script {}:{}: {}", m_Source, c.line, why);
+        ++failed;
+    };
+    for (const Command& c : m_Commands) {
+        switch (c.kind) {
+        case Kind::Wait:
+            driver.RunFrames(c.frames);
+            break;
+        case Kind::Seconds:
+            driver.RunSeconds(c.seconds);
+            break;
+        case Kind::Click:
+            if (auto result = driver.Click(c.path); !result)
+                fail(c, "click failed: " + result.reason);
+            break;
+        case Kind::Key:
+            driver.PressKey(c.key);
+            break;
+        case Kind::Text:
+            if (auto text = driver.Text(c.path))
+                tell(c.path + ": " + *text);
+            else
+                fail(c, "no text at " + c.path);
+            break;
+        case Kind::Expect: {
+            auto text = driver.Text(c.path);
+            if (!text)
+                fail(c, "no text at " + c.path);
+            else if (*text != c.text)
+                fail(c, c.path + " reads \"" + *text + "\", not \"" + c.text + "\"");
+            break;
+        }
+        case Kind::Dump:
+            tell(driver.Dump());
+            break;
+        case Kind::Shot:
+            if (!shot)
+                Engine::Log::Warning("Driver script {}:{}: shot {} skipped: no screen to take it from", m_Source, c.line, c.path);
+            else if (!shot(c.path))
+                fail(c, "shot " + c.path + " could not be saved");
+            break;
+        }
+    }
+    return failed;
+}
+
+} // namespace Kestrola::Vexo

@@ -1,0 +1,58 @@
+#pragma once
+#include "Engine/Input.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestrola::Vexo {
+
+class GameDriver;
+
+// A list of driver commands, one a line ("#" starts a comment):
+//   wait N          run N frames                  seconds S      run S game seconds
+//   click PATH      click the object at PATH      key NAME       press a key
+//   text PATH       log the text at PATH          expect PATH T  fail unless PATH reads T
+//   dump            log the whole tree            shot NAME      save a screenshot now
+// A line that cannot be read is logged with its number and skipped.
+class DriverScript {
+public:
+    enum class Kind { Wait, Seconds, Click, Key, Text, Expect, Dump, Shot };
+    struct Command {
+        Kind kind = Kind::Wait;
+        int line = 0;
+        int64_t frames = 0;
+        double seconds = 0;
+        Engine::Key key = Engine::Key::Unknown;
+        std::string path; // object path, or the shot's name
+        std::string text;
+    };
+    // Saves the frame drawn last under the shot's name; false when it could not.
+    using ShotFn = std::function<bool(const std::string& name)>;
+    // Where text and dump write what they read; the debug log when not given.
+    using ReportFn = std::function<void(const std::string& line)>;
+
+    static constexpr size_t MaxBytes = 1u << 20;
+    static constexpr int64_t MaxFrames = 1'000'000;
+
+    static DriverScript Parse(std::string_view text, std::string_view source);
+    // None, logged, when the file cannot be read or is too large.
+    static std::optional<DriverScript> Load(const std::string& path);
+
+    const std::vector<Command>& Commands() const { return m_Commands; }
+    size_t SkippedLines() const { return m_Skipped; }
+
+    // Runs the commands in order and returns how many failed (each is logged). Without a
+    // shot function a shot is skipped with a warning: headless runs have no pixels.
+    int Run(GameDriver& driver, const ShotFn& shot = {}, const ReportFn& report = {}) const;
+
+private:
+    std::string m_Source;
+    std::vector<Command> m_Commands;
+    size_t m_Skipped = 0;
+};
+
+} // namespace Kestrola::Vexo

@@ -1,0 +1,53 @@
+#include "GameDriver.h"
+
+#include "MainLoop.h"
+#include "Toolkit/Stage.h"
+
+#include <cmath>
+
+namespace Kestrola::Vexo {
+
+GameDriver::GameDriver(MainLoop& loop, Engine::ManualClock& clock)
+    : m_Loop(loop), m_Clock(clock), m_Driver(loop.Stage())
+{
+}
+
+void GameDriver::RunFrame(std::vector<Engine::InputEvent> events)
+{
+    m_Clock.StepFrames(1);
+    m_Loop.RunFrame(events, m_Renderer);
+    if (m_Presenter)
+        m_Presenter();
+}
+
+void GameDriver::RunFrames(int64_t frames)
+{
+    for (int64_t i = 0; i < frames; ++i)
+        RunFrame({});
+}
+
+void GameDriver::RunSeconds(double seconds)
+{
+    RunFrames(std::llround(seconds * m_Clock.Fps()));
+}
+
+Toolkit::DriverResult GameDriver::Click(std::string_view path)
+{
+    Toolkit::ObjectPtr object = m_Driver.Find(path);
+    if (!object)
+        return {false, "not found: " + std::string(path)};
+    Toolkit::DriverResult check = m_Driver.CanClick(object);
+    if (!check)
+        return check;
+    Toolkit::Vec2 screen = m_Loop.Stage().StageToScreen(object->LocalToGlobal(object->Size() * 0.5f));
+    RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, screen.x, screen.y},
+              Engine::TouchEvent{0, Engine::TouchPhase::Ended, screen.x, screen.y}});
+    return check;
+}
+
+void GameDriver::PressKey(Engine::Key key)
+{
+    RunFrame({Engine::KeyEvent{key, true}, Engine::KeyEvent{key, false}});
+}
+
+} // namespace Kestrola::Vexo

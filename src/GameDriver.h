@@ -1,0 +1,57 @@
+#pragma once
+#include "Engine/Clock.h"
+#include "Engine/Input.h"
+#include "Toolkit/TestDriver.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestrola::Vexo::Toolkit {
+class IRenderer;
+}
+
+namespace Kestrola::Vexo {
+
+class MainLoop;
+
+// Plays the whole game the way a player would, a frame at a time on a manual clock. It
+// finds, checks and reads objects with the toolkit's test driver; clicks and keys act at a
+// frame boundary: they are handed to the main loop's input in the next frame, which runs.
+class GameDriver {
+public:
+    GameDriver(MainLoop& loop, Engine::ManualClock& clock);
+
+    // Drawn into after every frame, then the presenter runs (the window shows the frame).
+    void SetRenderer(Toolkit::IRenderer* renderer) { m_Renderer = renderer; }
+    void SetPresenter(std::function<void()> presenter) { m_Presenter = std::move(presenter); }
+
+    void RunFrames(int64_t frames);
+    // Whole frames of game time at the clock's rate.
+    void RunSeconds(double seconds);
+    // Checks that a player could touch the middle of the object now (it is found, on the
+    // stage, visible, touchable, on the screen and uncovered), then touches and lets go
+    // in the next frame. On failure nothing runs and the reason says why.
+    Toolkit::DriverResult Click(std::string_view path);
+    // Presses and releases the key in the next frame.
+    void PressKey(Engine::Key key);
+
+    std::optional<std::string> Text(std::string_view path) const { return m_Driver.Text(path); }
+    std::string Dump() const { return m_Driver.Dump(); }
+    Toolkit::TestDriver& Driver() { return m_Driver; }
+    MainLoop& Loop() { return m_Loop; }
+    int Fps() const { return m_Clock.Fps(); }
+
+private:
+    void RunFrame(std::vector<Engine::InputEvent> events);
+
+    MainLoop& m_Loop;
+    Engine::ManualClock& m_Clock;
+    Toolkit::TestDriver m_Driver;
+    Toolkit::IRenderer* m_Renderer = nullptr;
+    std::function<void()> m_Presenter;
+};
+
+} // namespace Kestrola::Vexo

@@ -1,0 +1,81 @@
+#include "GameMain.h"
+
+#include "Common/EnumTraits.h"
+#include "Common/GameFunc.h"
+#include "Data/Setting/GameConfigSetting.h"
+#include "Data/StaticData.h"
+#include "Data/Tips/SystemTips.h"
+#include "Engine/Log.h"
+#include "Loader/AssetBundleDir.h"
+#include "Loader/MainTaskRunner.h"
+#include "Loader/ShaderLoader.h"
+#include "Loader/TemplateLoader.h"
+#include "Loader/TextLoader.h"
+#include "Loader/UIPackageLoader.h"
+#include "Logic/Home/HomeLogic.h"
+#include "Logic/LogicMgr.h"
+#include "Logic/StepEachFrame.h"
+#include "Logic/Time/TimeLogic.h"
+#include "UI/UIBigLoading.h"
+#include "UI/UIMgr.h"
+
+namespace Kestrola::Vexo {
+
+using Common::GameFunc;
+using Loader::AssetBundleDir;
+using Logic::StepEachFrame;
+
+void GameMain::Awake()
+{
+    InitGameLoader();
+    UI::UIMgr::Prepare();
+}
+
+void GameMain::Start()
+{
+    if (auto* runner = Common::MainTaskRunner::Instance())
+        runner->Start(InitLoadSync());
+    else
+        Engine::Log::Error("GameMain Start: no MainTaskRunner");
+}
+
+void GameMain::Update()
+{
+    Logic::LogicMgr::OnUpdate();
+    UI::UIMgr::OnUpdate();
+}
+
+void GameMain::OnApplicationFocus(bool hasFocus)
+{
+    if (hasFocus)
+        Logic::Time::TimeLogic::OnResume();
+    else
+        Logic::Time::TimeLogic::OnPause();
+}
+
+void GameMain::OnApplicationQuit()
+{
+    UI::UIMgr::DestoryAll();
+}
+
+void GameMain::InitGameLoader()
+{
+    Loader::TextLoader::Instance().InitTextLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
+    Loader::ShaderLoader::Instance().InitShaderLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_SHADER);
+    Loader::TemplateLoader::Instance().InitTemplateLoader();
+    Loader::UIPackageLoader::Instance().InitUILoader();
+}
+
+Engine::Task GameMain::InitLoadSync()
+{
+    UI::UIBigLoading::Show();
+    co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
+    co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
+    co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+    co_await StepEachFrame(Logic::Home::HomeLogic::ShowHomeSync());
+    // Written on every start, whatever the channel.
+    Engine::Log::Error("渠道：{}", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));
+    UI::UIBigLoading::Hide();
+}
+
+} // namespace Kestrola::Vexo

@@ -1,0 +1,28 @@
+#pragma once
+#include "Engine/Task.h"
+
+namespace Kestrola::Vexo {
+
+// The game's global component: the engine's entry points. The main loop calls them at
+// their moments: creation, once before the first frame, every frame, focus changes, quit.
+class GameMain {
+public:
+    // Creation: the loaders, then the UI manager's set-up.
+    void Awake();
+    // Before the first frame: the start sequence on the global task runner.
+    void Start();
+    // Every frame: the logic, then the visible views.
+    void Update();
+    // Losing focus pauses the calendar and gaining it resumes it; before the first frame
+    // there is no calendar, and nothing changes.
+    void OnApplicationFocus(bool hasFocus);
+    // Quit: every view, its package and its windows.
+    void OnApplicationQuit();
+
+    static void InitGameLoader();
+    // Behind the loading cover, each inner task one step a frame: tips, tables, UI
+    // packages, home; then the channel line, and the cover goes.
+    static Engine::Task InitLoadSync();
+};
+
+} // namespace Kestrola::Vexo

@@ -1,0 +1,36 @@
+#include "GlobalRes.h"
+
+#include "Engine/Log.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo {
+
+GlobalRes::GlobalRes(Fields fields) : m_Fields(std::move(fields))
+{
+    if (m_Instance)
+        Engine::Log::Warning("GlobalRes: a second instance replaces the first");
+    m_Instance = this;
+}
+
+GlobalRes::~GlobalRes()
+{
+    if (m_Instance == this)
+        m_Instance = nullptr;
+}
+
+std::shared_ptr<Material> GlobalRes::SelectLandMat() const
+{
+    return std::make_shared<Material>(m_Fields.m_SelectLandMat);
+}
+
+std::optional<SceneTemplate> GlobalRes::GetFog(const std::string& name) const
+{
+    auto it = std::find_if(m_Fields.m_objFog.begin(), m_Fields.m_objFog.end(),
+                           [&](const SceneTemplate& fog) { return fog.name == name; });
+    if (it == m_Fields.m_objFog.end())
+        return std::nullopt;
+    return *it;
+}
+
+} // namespace Kestrola::Vexo

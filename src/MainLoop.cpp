@@ -1,0 +1,80 @@
+#include "MainLoop.h"
+
+#include "Engine/Log.h"
+#include "Loader/SingleTaskRunner.h"
+#include "Toolkit/Stage.h"
+
+#include <exception>
+
+namespace Kestrola::Vexo {
+
+namespace {
+// The sea behind everything, where nothing else is drawn.
+constexpr Toolkit::Color kBackground{0.04f, 0.09f, 0.14f, 1};
+} // namespace
+
+template <typename F>
+void MainLoop::Guarded(const char* step, F&& f)
+{
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("Frame step {} failed: {}", step, e.what());
+    } catch (...) {
+        Engine::Log::Error("Frame step {} failed", step);
+    }
+}
+
+MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
+    : m_Stage(stage), m_GlobalRes(std::move(resources))
+{
+    Guarded("Awake", [&] { m_GameMain.Awake(); });
+    Guarded("Start", [&] { m_GameMain.Start(); });
+}
+
+MainLoop::~MainLoop()
+{
+    Quit();
+}
+
+void MainLoop::Quit()
+{
+    if (m_Quit)
+        return;
+    m_Quit = true;
+    Guarded("Quit", [&] { m_GameMain.OnApplicationQuit(); });
+}
+
+void MainLoop::HandleEvent(const Engine::InputEvent& event)
+{
+    if (const auto* focus = std::get_if<Engine::FocusEvent>(&event)) {
+        m_GameMain.OnApplicationFocus(focus->focused);
+        return;
+    }
+    Engine::GetInput().Apply(event);
+    m_Stage.HandleInput(event);
+}
+
+void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRenderer* renderer)
+{
+    ++m_FrameCount;
+    Engine::GetInput().BeginFrame();
+    for (const auto& event : events)
+        Guarded("input", [&] { HandleEvent(event); });
+    Guarded("update", [&] { m_GameMain.Update(); });
+    Guarded("toolkit", [&] { m_Stage.Update(); });
+    Guarded("tasks", [&] {
+        m_TaskRunner.Update();
+        Common::SingleTaskRunner::UpdateAll();
+    });
+    if (renderer)
+        Guarded("render", [&] { Render(*renderer); });
+}
+
+void MainLoop::Render(Toolkit::IRenderer& renderer) const
+{
+    renderer.Clear(kBackground);
+    m_Stage.Draw(renderer);
+}
+
+} // namespace Kestrola::Vexo

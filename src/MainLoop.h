@@ -1,0 +1,57 @@
+#pragma once
+#include "Engine/Input.h"
+#include "GameMain.h"
+#include "GlobalRes.h"
+#include "Loader/MainTaskRunner.h"
+#include "UI/UIBigLoading.h"
+#include "UI/UIManager.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Kestrola::Vexo::Toolkit {
+class IRenderer;
+class Stage;
+} // namespace Kestrola::Vexo::Toolkit
+
+namespace Kestrola::Vexo {
+
+// The engine's loop around the game. It holds the scene's objects (the global task runner,
+// the loading cover, the object pool, the global resources and GameMain), calls GameMain's
+// entry points at their moments, and runs each frame in a fixed order: input, GameMain's
+// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the task
+// runners, then drawing. An exception escaping a step is logged and the frame goes on.
+class MainLoop {
+public:
+    // Creation, then the start before the first frame.
+    MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources = {});
+    // Quits when that has not happened yet.
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // One frame. Focus events go to GameMain; the others to the input state and the stage.
+    void RunFrame(std::span<const Engine::InputEvent> events = {}, Toolkit::IRenderer* renderer = nullptr);
+    // Draws the stage as it is now (the last step of a frame; again for a screenshot).
+    void Render(Toolkit::IRenderer& renderer) const;
+    void Quit();
+
+    int64_t FrameCount() const { return m_FrameCount; }
+    Toolkit::Stage& Stage() const { return m_Stage; }
+
+private:
+    template <typename F>
+    static void Guarded(const char* step, F&& f);
+    void HandleEvent(const Engine::InputEvent& event);
+
+    Toolkit::Stage& m_Stage;
+    Common::MainTaskRunner m_TaskRunner;
+    UI::UIBigLoading m_BigLoading;
+    UI::UIManager m_UIManager;
+    GlobalRes m_GlobalRes;
+    GameMain m_GameMain;
+    int64_t m_FrameCount = 0;
+    bool m_Quit = false;
+};
+
+} // namespace Kestrola::Vexo
