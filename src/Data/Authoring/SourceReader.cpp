@@ -50,7 +50,7 @@ std::vector<T> ReadArray(const Json& j, const std::string& section, const Contex
     return records;
 }
 
-// The members of a compound table's object, each named once; unknown members reported.
+// One section of a compound table's object; a missing one is reported.
 const Json* Section(const Json& j, const std::string& name, const Context& c)
 {
     auto it = j.find(name);
