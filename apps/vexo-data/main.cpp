@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "RouteCommand.h"
 #include "Engine/Log.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
     packUi->add_option("SRC", source, "folder of UI package files")->required();
     packUi->add_option("OUT", out, "resource folder to write UIs/ into")->required();
 
+    DataTool::RouteArgs routeArgs;
+    auto* route = DataTool::AddRouteCommand(app, routeArgs);
+
     CLI11_PARSE(app, argc, argv);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Warning);
     if (*build)
@@ -41,5 +45,7 @@ int main(int argc, char** argv)
         return DataTool::RunPackUi(source, out);
     if (*dump)
         return DataTool::RunDump(path, out);
+    if (*route)
+        return DataTool::RunRoute(routeArgs);
     return DataTool::RunCrypt(mode, std::cin, std::cout);
 }
