@@ -76,15 +76,6 @@ uint64_t FileStreamEx::ReadLE(size_t n)
     return v;
 }
 
-uint8_t FileStreamEx::ReadByte() { return static_cast<uint8_t>(ReadLE(1)); }
-bool FileStreamEx::ReadBool() { return ReadLE(1) != 0; }
-int16_t FileStreamEx::ReadShort() { return static_cast<int16_t>(ReadLE(2)); }
-uint16_t FileStreamEx::ReadUShort() { return static_cast<uint16_t>(ReadLE(2)); }
-int32_t FileStreamEx::ReadInt() { return static_cast<int32_t>(ReadLE(4)); }
-uint32_t FileStreamEx::ReadUInt() { return static_cast<uint32_t>(ReadLE(4)); }
-int64_t FileStreamEx::ReadInt64() { return static_cast<int64_t>(ReadLE(8)); }
-float FileStreamEx::ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(ReadLE(4))); }
-
 std::optional<std::vector<uint8_t>> FileStreamEx::ReadBytes(int64_t length)
 {
     if (!m_Open || length < 0)
@@ -158,6 +149,15 @@ std::string DecodeUtf8(std::span<const uint8_t> b)
     out.reserve(b.size());
     size_t i = 0;
     while (i < b.size()) {
+        // Plain ASCII runs are copied as they are.
+        size_t run = i;
+        while (run < b.size() && b[run] < 0x80)
+            ++run;
+        if (run > i) {
+            out.append(reinterpret_cast<const char*>(b.data() + i), run - i);
+            i = run;
+            continue;
+        }
         uint8_t c = b[i];
         size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         bool ok = len > 0 && i + len <= b.size();

@@ -1,5 +1,7 @@
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,14 +30,14 @@ public:
     // bound every list count with it before allocating or looping.
     bool CanHold(int64_t count, size_t minBytesEach) const;
 
-    uint8_t ReadByte();
-    bool ReadBool();
-    int16_t ReadShort();
-    uint16_t ReadUShort();
-    int32_t ReadInt();
-    uint32_t ReadUInt();
-    int64_t ReadInt64();
-    float ReadFloat();
+    uint8_t ReadByte() { return static_cast<uint8_t>(Read<1>()); }
+    bool ReadBool() { return Read<1>() != 0; }
+    int16_t ReadShort() { return static_cast<int16_t>(Read<2>()); }
+    uint16_t ReadUShort() { return static_cast<uint16_t>(Read<2>()); }
+    int32_t ReadInt() { return static_cast<int32_t>(Read<4>()); }
+    uint32_t ReadUInt() { return static_cast<uint32_t>(Read<4>()); }
+    int64_t ReadInt64() { return static_cast<int64_t>(Read<8>()); }
+    float ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(Read<4>())); }
     std::optional<std::vector<uint8_t>> ReadBytes(int64_t length);
     std::optional<std::string> ReadString();
 
@@ -55,6 +57,19 @@ private:
     std::span<const uint8_t> Data() const
     {
         return m_Writable ? std::span<const uint8_t>(m_Owned) : m_View;
+    }
+    // Tables are read value by value, so the whole-value case stays inline.
+    template <size_t N>
+    uint64_t Read()
+    {
+        auto data = Data();
+        if (std::endian::native == std::endian::little && m_Open && data.size() - m_Pos >= N) {
+            uint64_t v = 0;
+            std::memcpy(&v, data.data() + m_Pos, N);
+            m_Pos += N;
+            return v;
+        }
+        return ReadLE(N);
     }
     // Copies up to n bytes at the position into out (zero-filled) and advances; false
     // when fewer than n remained (those are consumed).
