@@ -11,6 +11,10 @@ public:
     void ShowResultWindow(Common::Callback<>) override { Engine::Log::Debug("UIWindows: no result window"); }
     void ShowDialogueWindow(const std::string&) override { Engine::Log::Debug("UIWindows: no dialogue window"); }
     void ShowFadeTips(const std::string& tip, Common::Callback<>) override { Engine::Log::Debug("UIWindows: tip {}", tip); }
+    void ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>&) override
+    {
+        Engine::Log::Debug("UIWindows: no battle tips window");
+    }
     void ShowLoginWindow() override { Engine::Log::Debug("UIWindows: no login window"); }
 };
 

@@ -1,7 +1,12 @@
 #pragma once
 #include "Common/Callback.h"
 
+#include <memory>
 #include <string>
+
+namespace Kestrola::Vexo::Logic::Fight {
+class FightTips;
+}
 
 namespace Kestrola::Vexo::Logic {
 
@@ -16,6 +21,8 @@ public:
     virtual void ShowDialogueWindow(const std::string& dialogue) = 0;
     // A floating tip that fades out; `showOver` runs when it has gone.
     virtual void ShowFadeTips(const std::string& tip, Common::Callback<> showOver = {}) = 0;
+    // A battle's opening or result; the tips' close callback runs when the window closes.
+    virtual void ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>& tips) = 0;
     // The store login over the home screen, once after start-up.
     virtual void ShowLoginWindow() = 0;
 };

@@ -1,5 +1,6 @@
 #include "UI/UIWindows.h"
 
+#include "Logic/Fight/FightTips.h"
 #include "Logic/IUIWindows.h"
 #include "Toolkit/Stage.h"
 #include "UI/CommonWindow.h"
@@ -24,6 +25,10 @@ public:
         UIWindows::ShowFadeTips(tip, std::move(showOver));
     }
     void ShowLoginWindow() override { UIWindows::ShowLoginWindow(); }
+    void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips) override
+    {
+        UIWindows::ShowFightTipsWindow(tips);
+    }
 };
 
 WindowSeam s_Seam;
@@ -168,6 +173,16 @@ void UIWindows::ShowResultWindow(Common::Callback<> complete)
                                                                          "ResultWindow");
     s_ResultWindow->SetData(std::move(complete));
     s_ResultWindow->Show();
+}
+
+void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight)
+{
+    if (!s_FightTipsWindow)
+        s_FightTipsWindow = std::make_shared<Placeholder::PlaceholderWindow>(WindowData(UIPkgNames::PKG_GAMING, true),
+                                                                            "FightTipWindow");
+    // The battle queue waits for the tip to close.
+    s_FightTipsWindow->SetData(fight ? fight->CloseEvent() : Common::Callback<>{});
+    s_FightTipsWindow->Show();
 }
 
 void UIWindows::ShowDialogueWindow(const std::string& dialogue)

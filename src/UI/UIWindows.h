@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace Kestrola::Vexo::Logic::Fight {
+class FightTips;
+}
+
 namespace Kestrola::Vexo::UI {
 
 class FadeTipWindow;
@@ -57,6 +61,7 @@ public:
     static void ShowLoginWindow();
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
+    static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
 
     static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
     // The registered windows of a package; empty when it has none.
@@ -73,6 +78,7 @@ private:
     static inline std::shared_ptr<Placeholder::PlaceholderLoginWindow> s_LoginWindow;
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;
+    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_FightTipsWindow;
 };
 
 } // namespace Kestrola::Vexo::UI

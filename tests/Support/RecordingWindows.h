@@ -1,8 +1,10 @@
 #pragma once
 #include "Common/Callback.h"
+#include "Logic/Fight/FightTips.h"
 #include "Logic/IUIWindows.h"
 #include "Logic/Time/TimeLogic.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,30 @@ public:
     }
     void ShowLoginWindow() override { ++loginShown; }
 
+    // The battle tips popup: one window, pausing the calendar while open. Shown again while
+    // open, it shows the new record, and the record it replaced never gets its close call.
+    void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips) override
+    {
+        fightTipsTypes.push_back(tips->CurTipsType());
+        if (!openFightTips)
+            Logic::Time::TimeLogic::OnPause();
+        openFightTips = tips;
+    }
+
+    // The player closes the battle tips: the calendar resumes, then the record's close
+    // callback runs. False when the window is not open.
+    bool CloseFightTips()
+    {
+        if (!openFightTips)
+            return false;
+        auto tips = std::move(openFightTips);
+        openFightTips.reset();
+        Logic::Time::TimeLogic::OnResume();
+        auto close = tips->CloseEvent();
+        close();
+        return true;
+    }
+
     // The player confirms the result: the callback runs first, then the window hides.
     void ConfirmResult()
     {
@@ -45,6 +71,8 @@ public:
     Common::Callback<> resultComplete;
     std::vector<std::string> dialogues;
     std::vector<std::string> fadeTips;
+    std::vector<Logic::Fight::FightTipsType> fightTipsTypes; // each showing, in order
+    std::shared_ptr<Logic::Fight::FightTips> openFightTips;
 };
 
 // Puts the process-wide calendar back to a fresh state between tests.

@@ -75,6 +75,18 @@ public:
     float CalculateSailDelayTime() const;
     int32_t CurSailStartLand() const;
 
+    // Battle (BoatFight.cpp). The boat enters a battle, firing its shots into attackEvent.
+    void ChangeFightState(Common::Callback<int32_t> attackEvent);
+    void StartFight();
+    void AttackEvent();
+    // Takes a hit; returns what is left of it once the boat's blood is gone.
+    int32_t ShedBloodEvent(int32_t nBlood, bool isEnemy);
+    void CheckDeadEvent(bool isEnemy);
+    // The battle is over for the boat: it lies free at the land and repairs.
+    void StopFight();
+    // A beaten boat retreats home.
+    void BackMainLand();
+
     void FilterAttributeMap() override;
     float GetTotalFight() const override;
     void UpdateBoatProperty() override;

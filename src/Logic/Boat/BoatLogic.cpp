@@ -2,17 +2,28 @@
 
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
+#include "Common/SafeConvert.h"
+#include "Data/StaticData.h"
+#include "Engine/Log.h"
+#include "Logic/Buff/BuffLogic.h"
 #include "Logic/Player/PlayerLogic.h"
+#include "Logic/Player/SumData.h"
+#include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
 
 namespace Kestrola::Vexo::Logic::Boat {
 
+using Common::BoatState;
 using Common::MessengerEventDef;
 using Common::MessengerMode;
+using Time::TimeLogic;
 
 std::unique_ptr<BoatLogic> BoatLogic::s_Instance;
-std::vector<std::shared_ptr<BoatData>> BoatLogic::s_BoatDataList;
+std::vector<std::shared_ptr<BoatBaseData>> BoatLogic::s_AllBoatList;
+std::vector<std::shared_ptr<CannonData>> BoatLogic::s_AllCannonList;
+BoatLogic::BoatList BoatLogic::s_BoatDataList;
+std::vector<std::shared_ptr<BuildingBoatData>> BoatLogic::s_BuildingBoatList;
 int32_t BoatLogic::s_BoatLimitNum = 0;
 int32_t BoatLogic::s_BoatSerial = 0;
 
@@ -28,13 +39,24 @@ void BoatLogic::OnInit(const Data::Initial::InitialInfo& info)
     for (int32_t boatId : info.BoatList())
         AddNewBoat(std::make_shared<BoatData>(boatId, ++s_BoatSerial));
     s_BoatLimitNum = info.BoatLimit();
+    for (const auto* row : Data::StaticData::BoatMgr().AllBoats())
+        s_AllBoatList.push_back(std::make_shared<BoatBaseData>(*row));
+    for (const auto* row : Data::StaticData::CannonMgr().AllCannonList())
+        if (!row->IsAiDefault())
+            s_AllCannonList.push_back(std::make_shared<CannonData>(*row));
 }
 
 void BoatLogic::OnDestroy()
 {
+    s_AllBoatList.clear();
+    s_AllCannonList.clear();
     for (const auto& boat : s_BoatDataList)
         boat->DestroyBoat();
     s_BoatDataList.clear();
+    s_BuildingBoatList.clear();
+    if (m_BuildTimer)
+        TimeLogic::Respwan(m_BuildTimer);
+    m_BuildTimer.Reset();
 }
 
 void BoatLogic::AddNewBoat(const std::shared_ptr<BoatData>& boat)
@@ -44,14 +66,22 @@ void BoatLogic::AddNewBoat(const std::shared_ptr<BoatData>& boat)
                                                             MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
-bool BoatLogic::OnBoatTaskEvent(const std::shared_ptr<BoatData>& boat, Common::BoatState eState, int32_t targetLandId)
+bool BoatLogic::InFleet(const std::shared_ptr<BoatData>& boat)
 {
+    return std::find(s_BoatDataList.begin(), s_BoatDataList.end(), boat) != s_BoatDataList.end();
+}
+
+bool BoatLogic::OnBoatTaskEvent(const std::shared_ptr<BoatData>& boat, BoatState eState, int32_t targetLandId)
+{
+    // A fighting boat leaves its battle only by retreating.
+    if (!boat || boat->CurBoatState() == BoatState::Fight)
+        return false;
     return boat->ChangeWorkTask(eState, targetLandId);
 }
 
 bool BoatLogic::OnSellBoatEvent(const std::shared_ptr<BoatData>& boat)
 {
-    if (std::find(s_BoatDataList.begin(), s_BoatDataList.end(), boat) == s_BoatDataList.end())
+    if (!InFleet(boat) || boat->CurBoatState() == BoatState::Fight)
         return false;
     Player::PlayerLogic::OnAddCoinEvent(boat->SellBoatPrice());
     return DestroyBoatEvent(boat);
@@ -69,13 +99,145 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
     return true;
 }
 
-std::vector<std::shared_ptr<BoatData>> BoatLogic::GetBoatListByLandId(int32_t landId)
+BoatLogic::BoatList BoatLogic::GetBoatListByLandId(int32_t landId)
 {
-    std::vector<std::shared_ptr<BoatData>> boats;
+    BoatList boats;
     for (const auto& boat : s_BoatDataList)
         if (boat->WorkLandId() == landId)
             boats.push_back(boat);
     return boats;
+}
+
+BoatLogic::BoatList BoatLogic::GetFreeBoatByLandId(int32_t landId)
+{
+    BoatList boats;
+    for (const auto& boat : s_BoatDataList)
+        if (boat->DelongLandId() == landId &&
+            (boat->CurBoatState() == BoatState::Free || boat->CurBoatState() == BoatState::Fight))
+            boats.push_back(boat);
+    return boats;
+}
+
+int32_t BoatLogic::FilterFightByLandId(int32_t landId)
+{
+    int32_t fight = 0;
+    for (const auto& boat : GetBoatListByLandId(landId))
+        if (boat->CurBoatState() == BoatState::Free)
+            fight = Common::SaturateAdd(fight, boat->GetAttributeValue(Common::BoatAttr::Fight));
+    return fight;
+}
+
+// ---- shipyard ----
+
+bool BoatLogic::CanAddBuild()
+{
+    const auto used = static_cast<int64_t>(s_BoatDataList.size()) + static_cast<int64_t>(s_BuildingBoatList.size());
+    return static_cast<int64_t>(s_BoatLimitNum) - used > 0;
+}
+
+std::shared_ptr<BuildingBoatData> BoatLogic::AddBuildBoatEvent(int32_t boatId, uint64_t price)
+{
+    auto entry = std::make_shared<BuildingBoatData>(boatId, price);
+    if (!entry->CurBoatInfo()) {
+        Engine::Log::Error("BoatLogic AddBuildBoatEvent has unknown boat, {}", boatId);
+        return nullptr;
+    }
+    s_BuildingBoatList.push_back(entry);
+    CheckBuildBoatEvent();
+    return entry;
+}
+
+void BoatLogic::CheckBuildBoatEvent()
+{
+    if (s_BuildingBoatList.empty())
+        return;
+    auto& timer = Instance().m_BuildTimer;
+    if (!timer)
+        timer = TimeLogic::GetCustomTimer();
+    const auto& first = s_BuildingBoatList.front();
+    if (first->IsBuilding())
+        return;
+    first->StartBuild();
+    timer.Start(&BoatLogic::StartBuildTask, static_cast<float>(first->TotalTime()));
+}
+
+bool BoatLogic::RemoveBuildBoatEvent(const std::shared_ptr<BuildingBoatData>& buildingBoat)
+{
+    auto it = std::find(s_BuildingBoatList.begin(), s_BuildingBoatList.end(), buildingBoat);
+    if (it == s_BuildingBoatList.end())
+        return false;
+    if (buildingBoat->IsBuilding())
+        Instance().m_BuildTimer.Stop();
+    s_BuildingBoatList.erase(it);
+    CheckBuildBoatEvent();
+    return true;
+}
+
+std::shared_ptr<BuildingBoatData> BoatLogic::GetBuildingBoatData()
+{
+    return s_BuildingBoatList.empty() ? nullptr : s_BuildingBoatList.front();
+}
+
+int32_t BoatLogic::BuildingBoatBuff(int32_t spendTime)
+{
+    const auto* buff = Buff::BuffLogic::GetBuffData(static_cast<int32_t>(Common::BuffType::BuildingBoatIncrease));
+    if (!buff)
+        return spendTime;
+    const int32_t result = buff->BuildingBoatIncrease(spendTime);
+    Engine::Log::Debug("造船效率Buff 当前={}buff减少后={}", spendTime, result);
+    return result;
+}
+
+void BoatLogic::StartBuildTask()
+{
+    if (s_BuildingBoatList.empty())
+        return;
+    const auto entry = s_BuildingBoatList.front();
+    OnBuildNewBoat(std::make_shared<BoatData>(entry->CurBoatId(), ++s_BoatSerial));
+    // The new boat's listeners may have changed the queue: the delivered entry is taken
+    // off wherever it is now.
+    auto it = std::find(s_BuildingBoatList.begin(), s_BuildingBoatList.end(), entry);
+    if (it != s_BuildingBoatList.end())
+        s_BuildingBoatList.erase(it);
+    CheckBuildBoatEvent();
+}
+
+void BoatLogic::OnBuildNewBoat(const std::shared_ptr<BoatData>& boat)
+{
+    AddNewBoat(boat);
+    const auto* row = boat->CurBoatInfo();
+    Player::PlayerLogic::AddSumData(
+        Player::SumData(Common::DialogueType::BuildBoat, TimeLogic::CurTime(), row ? row->Name() : std::string()));
+}
+
+// ---- buff effects ----
+
+void BoatLogic::IncreaseBoatLimitNum(int32_t num)
+{
+    s_BoatLimitNum = Common::SaturateAdd(s_BoatLimitNum, num);
+    Engine::Log::Debug("IncreaseBoatLimitNum num={}curNum={}", num, s_BoatLimitNum);
+}
+
+void BoatLogic::UnlockBoat(int32_t boatId)
+{
+    for (const auto& type : s_AllBoatList)
+        if (type->CurBoatId() == boatId)
+            type->SetIsOpen(true);
+}
+
+void BoatLogic::UnlockCannon(int32_t cannonId)
+{
+    for (const auto& cannon : s_AllCannonList)
+        if (cannon->Id() == cannonId)
+            cannon->SetIsOpen(true);
+}
+
+void BoatLogic::UpdateAllBoatProperty()
+{
+    for (const auto& boat : s_BoatDataList)
+        boat->UpdateBoatProperty();
+    for (const auto& type : s_AllBoatList)
+        type->UpdateBoatProperty();
 }
 
 } // namespace Kestrola::Vexo::Logic::Boat

@@ -10,9 +10,10 @@ namespace {
 
 class NoFights final : public IFightEntry {
 public:
-    void StartFight(const std::shared_ptr<RoleData>& role, bool) override
+    bool StartFight(const std::shared_ptr<RoleData>& role, bool) override
     {
         Engine::Log::Debug("FightEntry: no battle logic, land={}", role ? role->CurLandId() : 0);
+        return true;
     }
     bool HasFight(int32_t) const override { return false; }
     void AddNewBoatEvent(int32_t, const std::shared_ptr<Boat::BoatData>&) override {}

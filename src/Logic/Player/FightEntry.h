@@ -20,8 +20,9 @@ class IFightEntry {
 public:
     virtual ~IFightEntry() = default;
     // A battle on the role's land against the role: automatic when the role attacks on its
-    // own (hostility at 100), not automatic when the player attacks it.
-    virtual void StartFight(const std::shared_ptr<RoleData>& role, bool isAuto) = 0;
+    // own (hostility at 100), not automatic when the player attacks it. False when no
+    // battle can take the role (the land has no state).
+    virtual bool StartFight(const std::shared_ptr<RoleData>& role, bool isAuto) = 0;
     // Whether a battle runs on the land.
     virtual bool HasFight(int32_t landId) const = 0;
     // A player's boat arrives where a battle runs and joins the player's side.

@@ -29,17 +29,20 @@ void RoleData::OnFightLaunchEvent()
 {
     if (m_IsFight || m_EnemyValue < kMaxEnemyValue)
         return;
-    FightEntry().StartFight(shared_from_this(), true);
-    m_IsFight = true;
     m_EnemyValue = kMaxEnemyValue;
+    // Marked first: a battle that ends at once stops the force again.
+    m_IsFight = true;
+    if (!FightEntry().StartFight(shared_from_this(), true))
+        m_IsFight = false;
 }
 
 void RoleData::OnFight()
 {
     if (m_IsFight)
         return;
-    FightEntry().StartFight(shared_from_this(), false);
     m_IsFight = true;
+    if (!FightEntry().StartFight(shared_from_this(), false))
+        m_IsFight = false;
 }
 
 void RoleData::StopFight()
