@@ -77,12 +77,17 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
     m_Heap.Insert(start, 0.0f);
 
     while (!m_Heap.IsEmpty()) {
-        const auto node = static_cast<size_t>(m_Heap.ExtractMin().Key);
-        if (static_cast<int32_t>(node) == end)
+        const MinHeap::Node entry = m_Heap.ExtractMin();
+        const auto node = static_cast<size_t>(entry.Key);
+        if (entry.Key == end)
             return ConstructPath(end);
-        if (m_IsRegimeLead[node] && m_LandIds[node] != mainLandId && static_cast<int32_t>(node) != start)
+        if (m_IsRegimeLead[node] && m_LandIds[node] != mainLandId && entry.Key != start)
             continue;
-        // Stale entries are expanded again with the node's current best distance.
+        // An entry left behind when a shorter way to its land was found later would be
+        // expanded again with the land's best distance; with no line shorter than 0 that
+        // changes nothing, so it is passed over.
+        if (entry.Value > m_Dist[node])
+            continue;
         const float base = m_Dist[node];
         for (uint32_t l = m_FirstLine[node]; l < m_FirstLine[node + 1]; ++l) {
             const float d = base + m_LineLength[l];
