@@ -7,6 +7,7 @@
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Building/BuildingLogic.h"
+#include "Logic/Fight/FightLogic.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/AboriginalLogic.h"
 #include "Logic/Player/PlayerLogic.h"
@@ -70,6 +71,7 @@ void GameLogic::OnDestroyGame()
     Player::AboriginalLogic::Instance().OnDestroy();
     Boat::BoatLogic::Instance().OnDestroy();
     Land::LandLogic::Instance().OnDestroy();
+    Fight::FightLogic::Instance().OnDestroy();
     Building::BuildingLogic::Instance().OnDestroy();
     Player::PlayerLogic::Instance().OnDestroy();
     // Last: every timer still held by what came before goes back to the pool here.
