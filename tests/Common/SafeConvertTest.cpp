@@ -31,3 +31,25 @@ TEST(SafeConvert, IntegerSumsStopAtTheLimits)
     EXPECT_EQ(SaturateAdd<int32_t>(INT32_MIN, -1), INT32_MIN);
     EXPECT_EQ(SaturateSub<int32_t>(INT32_MAX, -1), INT32_MAX);
 }
+
+TEST(SafeConvert, IntegersConvertWithinTheTargetsRange)
+{
+    EXPECT_EQ((SaturateInt<uint64_t>(-5)), 0u);
+    EXPECT_EQ((SaturateInt<int32_t>(UINT64_MAX)), INT32_MAX);
+    EXPECT_EQ((SaturateInt<int32_t>(INT64_MIN)), INT32_MIN);
+    EXPECT_EQ((SaturateInt<uint8_t>(200)), 200);
+    EXPECT_EQ(SafeDivide<uint64_t>(7, 2), 3u);
+    EXPECT_EQ(SafeDivide<uint64_t>(7, 0), 0u);
+}
+
+TEST(SafeConvert, PercentModifiers)
+{
+    EXPECT_FLOAT_EQ(RaiseByPercent(15, 10), 11.5f);
+    EXPECT_FLOAT_EQ(LowerByPercent(25, 100), 75.0f);
+    EXPECT_FLOAT_EQ(DivideByPercent(50, 12), 8.0f);
+    EXPECT_EQ(SaturateCast<int32_t>(RaiseByPercent(15, 10)), 11);
+    // A factor of 0 never reaches a bare integer cast.
+    EXPECT_EQ(SaturateCast<int32_t>(DivideByPercent(-100, 12)), INT32_MAX);
+    EXPECT_EQ(SaturateCast<int32_t>(DivideByPercent(-100, 0)), 0);
+    EXPECT_EQ(SaturateCast<uint64_t>(LowerByPercent(300, 10)), 0u);
+}

@@ -56,3 +56,17 @@ TEST(BoatExplore, TheTaskKeepsTheSearchValueOfTheOrder)
     game.Frame(1 + 3 * SeaGame::kFps); // arrival at the next check, then three seconds
     EXPECT_EQ(LandLogic::GetLandDataById(SeaGame::kHome)->Explore(), 15u);
 }
+
+TEST(BoatExplore, ANegativeSearchValueExploresNothing)
+{
+    SeaWorld world = SeaWorld::Default();
+    world.tables["buff"].push_back({{"BuffId", 41}, {"Name", "Fog"}, {"SubType", "BoatProperty"}, {"Param1", "Search"},
+                                    {"Param2", 0}, {"Describe", "{0}%"}});
+    SeaGame game(world);
+    Logic::Buff::BuffLogic::AddBuff(41, -200);
+    auto boat = game.FirstBoat();
+    ASSERT_EQ(boat->GetAttributeValue(Common::BoatAttr::Search), -5);
+    ASSERT_TRUE(boat->ChangeWorkTask(BoatState::Search, SeaGame::kIsle));
+    game.Seconds(10);
+    EXPECT_EQ(LandLogic::GetLandDataById(SeaGame::kIsle)->Explore(), 0u);
+}

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -203,4 +204,21 @@ TEST(BoatTrade, ANewOrderAtTheTradeLandReplacesTheTrip)
     EXPECT_EQ(boat->DelongLandId(), SeaGame::kHome);
     EXPECT_EQ(PlayerLogic::CurCoin(), 1000u) << "a trip broken off sells nothing";
     EXPECT_EQ(boat->GetCurGoodsNum(), 1);
+}
+
+TEST(BoatTrade, ALoadingStepThatIsNotANumberComesAtOnce)
+{
+    SeaWorld world = TradeWorld();
+    world.SetCommon("ProductFrequency", 0);
+    world.tables["boat"][0]["SearchParam"] = -100; // 0 / (1 - 1)
+    SeaGame game(world);
+    auto boat = game.FirstBoat();
+    ASSERT_TRUE(std::isnan(boat->TradeDurationTime()));
+    ASSERT_TRUE(boat->ChangeWorkTask(BoatState::Trade, SeaGame::kIsle));
+    game.Seconds(2);
+    game.Frame(4); // three units, one a frame, then nothing left
+    EXPECT_EQ(boat->GetCurGoodsNum(), 3);
+    EXPECT_EQ(Trade(*boat).CurTradePr(), TradeProcess::Back);
+    game.Seconds(2);
+    EXPECT_EQ(PlayerLogic::CurCoin(), 1030u);
 }

@@ -145,3 +145,21 @@ TEST(LandMap, SettlementCountAndTotalTax)
     // 120 / 10 + 240 / 4
     EXPECT_EQ(LandLogic::CaculateTotalTax(), 72u);
 }
+
+TEST(LandMap, ASettlementWithoutAFreeSiteStartsWithoutOne)
+{
+    Testing::SeaWorld world = Testing::SeaWorld::Default();
+    world.LandJson(SeaGame::kIsle)["SettlementList"] = {
+        {{"Name", "Cove"}, {"Point", {0, 0}}, {"nBeyondLandId", 0}, {"IsSpecify", true}}};
+    SeaGame game(world);
+    auto isle = LandLogic::GetLandDataById(SeaGame::kIsle);
+    ASSERT_TRUE(isle->BuildLandEvent());
+    auto* own = dynamic_cast<const Logic::Land::SettlementData*>(isle->CurBuildData().get());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->CurSettlementInfo(), nullptr);
+    ASSERT_EQ(Logic::Player::PlayerLogic::CurAccumulateList().size(), 1u);
+    EXPECT_EQ(Logic::Player::PlayerLogic::CurAccumulateList()[0].Param(), "");
+    EXPECT_EQ(Logic::Player::PlayerLogic::CurAccumulateList()[0].Param1(), SeaGame::kIsle);
+    game.Seconds(1);
+    EXPECT_EQ(isle->Human(), 10u) << "it grows all the same";
+}
