@@ -32,7 +32,9 @@ public:
     virtual uint64_t CalculateTotalBlood() const;
     virtual uint64_t CalculateCurBlood() const;
 
-    // The player starts work on the land; false when the land cannot take it.
+    // The player starts work on the land; false when the land cannot take it. A settlement
+    // broadcasts LAND_REGIME_FLAG with no role (std::shared_ptr<Player::RoleData>) and the
+    // land id.
     bool BuildLandEvent();
     using LandBaseDate::BuildLandEvent;
     // Pays one task's cost and queues the task; false, with nothing paid, when the land

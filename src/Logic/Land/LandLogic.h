@@ -44,7 +44,8 @@ public:
     static Engine::Task ShowLandMapSync();
     static void EnterMap();
     static void CheckUnlockFog();
-    // Lifts at most one fog that the land's exploration has reached.
+    // Lifts at most one fog that the land's exploration has reached and broadcasts
+    // LAND_FOG_UNLOCK with it (a const Data::Land::FogInfo*).
     static void CheckLandUnlock(const LandData& land);
 
     // The shortest route, start and end included, or none.

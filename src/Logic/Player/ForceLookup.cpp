@@ -1,7 +1,5 @@
 #include "Logic/Player/ForceLookup.h"
 
-#include "Logic/Player/RoleData.h"
-
 namespace Kestrola::Vexo::Logic::Player {
 
 namespace {
