@@ -1,0 +1,37 @@
+# Plays a driver script in the game under a virtual display and checks its screenshots:
+# the one after the script (SHOT) and the script's own (NAMES, saved beside it as
+# <SHOT stem>-<name>.png) must exist and hold a picture. A one-colour frame compresses to
+# a few kilobytes, so a file below MIN_BYTES counts as blank.
+#   cmake -DVEXO=... -DRES=... -DSCRIPT=... -DSHOT=... -DNAMES=a;b -P check-shot.cmake
+set(MIN_BYTES 20000)
+find_program(XVFB_RUN xvfb-run)
+if(NOT XVFB_RUN)
+  message("SKIPPED: xvfb-run is not installed")
+  return()
+endif()
+get_filename_component(shot_dir ${SHOT} DIRECTORY)
+get_filename_component(shot_stem ${SHOT} NAME_WE)
+set(shots ${SHOT})
+foreach(name IN LISTS NAMES)
+  list(APPEND shots ${shot_dir}/${shot_stem}-${name}.png)
+endforeach()
+file(MAKE_DIRECTORY ${shot_dir})
+file(REMOVE ${shots})
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" env SDL_RENDER_DRIVER=software
+          ${VEXO} --res ${RES} --script ${SCRIPT} --shot ${SHOT}
+  RESULT_VARIABLE result
+  TIMEOUT 240)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the game ended with ${result}")
+endif()
+foreach(shot IN LISTS shots)
+  if(NOT EXISTS ${shot})
+    message(FATAL_ERROR "no screenshot at ${shot}")
+  endif()
+  file(SIZE ${shot} bytes)
+  if(bytes LESS MIN_BYTES)
+    message(FATAL_ERROR "${shot} looks blank (${bytes} bytes)")
+  endif()
+  message("${shot}: ${bytes} bytes")
+endforeach()

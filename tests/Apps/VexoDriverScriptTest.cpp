@@ -1,0 +1,107 @@
+#include "DriverScript.h"
+#include "Engine/Log.h"
+#include "Support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kestrola::Vexo;
+using Kind = DriverScript::Kind;
+
+namespace {
+
+struct GoodLine {
+    const char* line;
+    Kind kind;
+    int64_t frames;
+    double seconds;
+    const char* path;
+    const char* text;
+};
+
+class VexoDriverScriptGoodLineTest : public ::testing::TestWithParam<GoodLine> {};
+
+struct BadLine {
+    const char* line;
+    const char* reason;
+};
+
+class VexoDriverScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
+
+} // namespace
+
+TEST_P(VexoDriverScriptGoodLineTest, ReadsTheCommand)
+{
+    auto script = DriverScript::Parse(GetParam().line, "test");
+    ASSERT_EQ(script.Commands().size(), 1u);
+    const auto& c = script.Commands()[0];
+    EXPECT_EQ(c.kind, GetParam().kind);
+    EXPECT_EQ(c.frames, GetParam().frames);
+    EXPECT_DOUBLE_EQ(c.seconds, GetParam().seconds);
+    EXPECT_EQ(c.path, GetParam().path);
+    EXPECT_EQ(c.text, GetParam().text);
+    EXPECT_EQ(script.SkippedLines(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, VexoDriverScriptGoodLineTest,
+    ::testing::Values(GoodLine{"wait 30", Kind::Wait, 30, 0, "", ""},
+                      GoodLine{"  wait 0   # nothing", Kind::Wait, 0, 0, "", ""},
+                      GoodLine{"seconds 2.5", Kind::Seconds, 0, 2.5, "", ""},
+                      GoodLine{"click login.LoginBtn", Kind::Click, 0, 0, "login.LoginBtn", ""},
+                      GoodLine{"text view_mode.title\r", Kind::Text, 0, 0, "view_mode.title", ""},
+                      GoodLine{"expect view_mode.subtitle 1500 — 1575 殖民贸易时代", Kind::Expect, 0, 0,
+                               "view_mode.subtitle", "1500 — 1575 殖民贸易时代"},
+                      GoodLine{"expect view_mode.empty", Kind::Expect, 0, 0, "view_mode.empty", ""},
+                      GoodLine{"dump", Kind::Dump, 0, 0, "", ""},
+                      GoodLine{"shot loading", Kind::Shot, 0, 0, "loading", ""}));
+
+TEST(VexoDriverScriptTest, ReadsKeysByName)
+{
+    auto script = DriverScript::Parse("key Escape\nkey F12\nkey Space\n", "keys");
+    ASSERT_EQ(script.Commands().size(), 3u);
+    EXPECT_EQ(script.Commands()[0].key, Engine::Key::Escape);
+    EXPECT_EQ(script.Commands()[1].key, Engine::Key::F12);
+    EXPECT_EQ(script.Commands()[2].line, 3);
+}
+
+TEST_P(VexoDriverScriptBadLineTest, SkipsTheLineWithItsNumberAndReason)
+{
+    Engine::LogCapture log;
+    auto script = DriverScript::Parse(std::string("wait 1\n") + GetParam().line + "\nwait 2", "bad.txt");
+    EXPECT_EQ(script.SkippedLines(), 1u);
+    ASSERT_EQ(script.Commands().size(), 2u) << "the lines around it stay";
+    EXPECT_EQ(script.Commands()[1].frames, 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             std::string("Driver script bad.txt:2: ") + GetParam().reason + "; the line is skipped"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, VexoDriverScriptBadLineTest,
+    ::testing::Values(BadLine{"jump 3", "unknown command \"jump\""},
+                      BadLine{"wait", "wait takes a whole number of frames from 0 to 1000000"},
+                      BadLine{"wait -1", "wait takes a whole number of frames from 0 to 1000000"},
+                      BadLine{"wait 1000001", "wait takes a whole number of frames from 0 to 1000000"},
+                      BadLine{"wait 99999999999999999999", "wait takes a whole number of frames from 0 to 1000000"},
+                      BadLine{"wait 3x", "wait takes a whole number of frames from 0 to 1000000"},
+                      BadLine{"seconds nan", "seconds takes a number from 0 to 3600"},
+                      BadLine{"seconds 1e9", "seconds takes a number from 0 to 3600"},
+                      BadLine{"click", "click takes one object path"},
+                      BadLine{"click a b", "click takes one object path"},
+                      BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12"},
+                      BadLine{"dump all", "dump takes nothing"},
+                      BadLine{"shot ../x", "shot takes a name without folders"},
+                      BadLine{"shot a/b", "shot takes a name without folders"}));
+
+TEST(VexoDriverScriptTest, AMissingOrOversizedFileIsRefused)
+{
+    Engine::LogCapture log;
+    EXPECT_FALSE(DriverScript::Load("no/such/script.txt"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script cannot be read: no/such/script.txt"));
+
+    Testing::TempFolder folder;
+    folder.WriteFile("big.txt", std::string(DriverScript::MaxBytes + 1, '#'));
+    EXPECT_FALSE(DriverScript::Load(folder.Path() + "big.txt"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script is larger than 1 MB: " + folder.Path() + "big.txt"));
+    folder.WriteFile("full.txt", std::string(DriverScript::MaxBytes, '#'));
+    EXPECT_TRUE(DriverScript::Load(folder.Path() + "full.txt")) << "exactly the limit is read";
+}

@@ -1,0 +1,72 @@
+#include "Data/Setting/GameConfigSetting.h"
+#include "Data/StaticData.h"
+#include "Data/Tips/SystemTips.h"
+#include "DriverScript.h"
+#include "Engine/Log.h"
+#include "GameDriver.h"
+#include "MainLoop.h"
+#include "Support/SourceTree.h"
+#include "Support/UIScope.h"
+#include "UI/UIBigLoading.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Kestrola::Vexo;
+
+namespace {
+
+// The screenshot scripts played headless on the project's UI packages, as the game runs
+// them under a virtual display, minus the pixels.
+class VexoHomeScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {"package_common", "package_home", "package_game", "package_map"})
+            scope.WriteProjectPackage(name);
+    }
+    void TearDown() override
+    {
+        Data::StaticData::OnDestroy();
+        Data::Tips::SystemTips::UnLoadSysTips();
+        Data::Setting::GameConfigSetting::Reset();
+    }
+
+    Testing::UIScope scope;
+};
+
+} // namespace
+
+TEST_F(VexoHomeScriptTest, TheHomeScriptRunsCleanWithTheCoverAtItsFirstShot)
+{
+    auto script = DriverScript::Load(Testing::SourceTreePath("scripts/shots/home.txt"));
+    ASSERT_TRUE(script);
+    EXPECT_EQ(script->SkippedLines(), 0u);
+    MainLoop loop(scope.Stage());
+    GameDriver driver(loop, scope.Screen().Clock());
+    std::vector<std::string> shots;
+    int failed = script->Run(driver, [&](const std::string& name) {
+        shots.push_back(name + (UI::UIBigLoading::IsShowing() ? " under the cover" : ""));
+        return true;
+    });
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(shots, std::vector<std::string>{"loading under the cover"});
+    EXPECT_TRUE(driver.Driver().CanClick(driver.Driver().Find("view_mode.OkBtn")));
+}
+
+TEST_F(VexoHomeScriptTest, AClickOnSomethingCoveredFailsWithWhatCoversIt)
+{
+    MainLoop loop(scope.Stage());
+    GameDriver driver(loop, scope.Screen().Clock());
+    std::vector<std::string> told;
+    auto script = DriverScript::Parse("wait 120\nclick view_mode.OkBtn\nexpect view_mode.title 别处\ntext view_mode.title\n", "covered");
+    Engine::LogCapture log;
+    int failed = script.Run(driver, {}, [&](const std::string& line) { told.push_back(line); });
+    EXPECT_EQ(failed, 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script covered:2: click failed: covered by login.dim: view_mode.OkBtn"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Driver script covered:3: view_mode.title reads \"远洋商路\", not \"别处\""));
+    EXPECT_EQ(told, std::vector<std::string>{"view_mode.title: 远洋商路"});
+}

@@ -1,0 +1,144 @@
+#include "Support/SourceTree.h"
+#include "Support/StageScope.h"
+#include "Toolkit/Button.h"
+#include "Toolkit/Graph.h"
+#include "Toolkit/List.h"
+#include "Toolkit/Loader.h"
+#include "Toolkit/Packages.h"
+#include "Toolkit/TextField.h"
+#include "UI/UIPkgNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Kestrola::Vexo;
+using namespace Kestrola::Vexo::Toolkit;
+
+namespace {
+
+enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image };
+
+// One name a screen binds. path is a child path inside the component (empty: the
+// component itself); detail is the controller or transition name, or a list's item.
+struct Bind {
+    const char* package;
+    const char* component; // the image's name for Kind::Image
+    const char* path;
+    Kind kind;
+    const char* detail = "";
+};
+
+// Every package, component, child, controller and transition name the screens bind.
+const Bind kBinds[] = {
+    // Floating tip and hosting window.
+    {"package_common", "FadeWindow", "tips", Kind::Text},
+    {"package_common", "FadeWindow", "", Kind::Transition, "show"},
+    {"package_common", "CommonWindows", "ui", Kind::Graph},
+    // Home view and login window.
+    {"package_home", "view_mode", "", Kind::Component},
+    {"package_home", "view_mode", "modeList", Kind::List},
+    {"package_home", "view_mode", "modeList", Kind::DefaultItem, "ModeItem"},
+    {"package_home", "ModeItem", "", Kind::Button},
+    {"package_home", "ModeItem", "", Kind::Controller, "button"},
+    {"package_home", "ModeItem", "icon", Kind::Loader},
+    {"package_home", "view_mode", "list", Kind::List},
+    {"package_home", "view_mode", "list", Kind::DefaultItem, "DescribeItem"},
+    {"package_home", "DescribeItem", "title", Kind::Text},
+    {"package_home", "view_mode", "OkBtn", Kind::Button},
+    {"package_home", "login", "LoginBtn", Kind::Button},
+    {"package_home", "login", "PrivateBtn", Kind::Button},
+    // Main view and the windows the logic asks for.
+    {"package_game", "view_home", "", Kind::Component},
+    {"package_game", "ResultWindow", "closeBtn", Kind::Button},
+    {"package_game", "ResultWindow", "content", Kind::Text},
+    {"package_game", "DialogueWindow", "closeBtn", Kind::Button},
+    {"package_game", "DialogueWindow", "content", Kind::Text},
+    {"package_game", "FightTipWindow", "closeBtn", Kind::Button},
+    // Land map.
+    {"package_map", "LandMap_Wnd", "LandPage", Kind::Component},
+};
+
+std::string Describe(const Bind& b)
+{
+    return std::string(b.package) + "/" + b.component + (*b.path ? std::string(".") + b.path : "") +
+           (*b.detail ? std::string(" ") + b.detail : "");
+}
+
+// Whether the object is of the bound kind; the reason when it is not.
+std::string Check(const Bind& b)
+{
+    if (b.kind == Kind::Image)
+        return Packages::GetImageByUrl(Packages::GetItemUrl(b.package, b.component)) ? "" : "no such image";
+    auto root = std::dynamic_pointer_cast<Component>(Packages::CreateObject(b.package, b.component));
+    if (!root)
+        return "no such component";
+    ObjectPtr object = *b.path ? root->FindByPath(b.path) : root;
+    if (!object)
+        return "no such child";
+    auto* component = dynamic_cast<Component*>(object.get());
+    switch (b.kind) {
+    case Kind::Component:
+        return component ? "" : std::string("a ") + object->TypeName() + ", not a component";
+    case Kind::Button:
+        return dynamic_cast<Button*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a button";
+    case Kind::Text:
+        return dynamic_cast<TextField*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a text";
+    case Kind::List:
+        return dynamic_cast<List*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a list";
+    case Kind::Graph:
+        return dynamic_cast<Graph*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a graph";
+    case Kind::Loader:
+        return dynamic_cast<Toolkit::Loader*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a loader";
+    case Kind::Controller:
+        return component && component->GetController(b.detail) ? "" : "no such controller";
+    case Kind::Transition:
+        return component && component->GetTransition(b.detail) ? "" : "no such transition";
+    case Kind::DefaultItem: {
+        auto* list = dynamic_cast<List*>(object.get());
+        std::string url = Packages::GetItemUrl(b.package, b.detail);
+        return list && !url.empty() && list->DefaultItem() == url ? "" : "the list's item is not " + std::string(b.detail);
+    }
+    case Kind::Image:
+        break;
+    }
+    return "";
+}
+
+class PackageContractTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : {UI::UIPkgNames::PKG_COMMON, UI::UIPkgNames::PKG_HOME, UI::UIPkgNames::PKG_GAMING,
+                                 UI::UIPkgNames::PKG_MAP}) {
+            auto package = Packages::AddFromFile(Testing::SourceTreePath(std::string("data/ui/") + name + ".json"));
+            ASSERT_TRUE(package) << name << " is rejected (see the log)";
+            EXPECT_EQ(package->Name(), name) << "the file is named after its package";
+        }
+    }
+    Testing::StageScope scope;
+};
+
+} // namespace
+
+TEST_F(PackageContractTest, EveryBoundNameExistsWithItsKind)
+{
+    for (const Bind& bind : kBinds)
+        EXPECT_EQ(Check(bind), "") << Describe(bind);
+}
+
+// The home view shows each mode's icon "t_qiuzhang_<ModeId>", for every mode of the table.
+TEST_F(PackageContractTest, EveryModeOfTheTableHasItsIcon)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/mode.json"));
+    auto modes = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(modes.is_array() && !modes.empty());
+    for (const auto& mode : modes) {
+        std::string icon = "t_qiuzhang_" + std::to_string(mode.at("ModeId").get<int>());
+        EXPECT_EQ(Check({"package_home", icon.c_str(), "", Kind::Image}), "") << icon;
+    }
+}
