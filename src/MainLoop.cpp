@@ -67,6 +67,7 @@ void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRe
         m_TaskRunner.Update();
         Common::SingleTaskRunner::UpdateAll();
     });
+    m_BigLoading.LateUpdate();
     if (renderer)
         Guarded("render", [&] { Render(*renderer); });
 }

@@ -20,7 +20,8 @@ namespace Kestrola::Vexo {
 // the loading cover, the object pool, the global resources and GameMain), calls GameMain's
 // entry points at their moments, and runs each frame in a fixed order: input, GameMain's
 // update (logic, then views), the toolkit (tweens, transitions, timers, layout), the task
-// runners, then drawing. An exception escaping a step is logged and the frame goes on.
+// runners, then drawing, with the loading cover kept on top. An exception escaping a step
+// is logged and the frame goes on.
 class MainLoop {
 public:
     // Creation, then the start before the first frame.

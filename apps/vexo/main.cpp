@@ -4,6 +4,11 @@
 #include "Run.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <optional>
 
 #include <random>
 
@@ -33,13 +38,13 @@ int main(int argc, char** argv)
 
     std::sscanf(window.c_str(), "%dx%d", &options.width, &options.height);
     if (options.res.empty())
-        options.res = Common::GameFunc::GetAppDir() + "../Res_Android/";
+        options.res = (std::filesystem::path(Common::GameFunc::GetAppDir()) / "../Res_Android/").lexically_normal().string();
     if (!options.res.ends_with('/'))
         options.res += '/';
     Common::GameFunc::s_strBundlePath = options.res;
     options.seed = seed ? *seed : std::random_device{}();
     Logic::SeedGameRandom(options.seed);
-    Engine::Log::Warning("Vexo {} on {} with seed {}", VEXO_VERSION, options.res, options.seed);
+    fmt::print("Vexo {}: resources {}, seed {}\n", VEXO_VERSION, options.res, options.seed);
 
     if (headless) {
         if (options.script.empty() && options.frames == 0) {

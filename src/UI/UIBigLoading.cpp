@@ -146,6 +146,12 @@ void UIBigLoading::Hide()
     m_Instance->m_Cover->RemoveFromParent();
 }
 
+void UIBigLoading::LateUpdate()
+{
+    if (Toolkit::Component* root = m_Cover->Parent(); root && root->GetChildIndex(*m_Cover) != root->ChildCount() - 1)
+        root->AddChild(m_Cover);
+}
+
 bool UIBigLoading::IsShowing()
 {
     return m_Instance && m_Instance->m_Cover->IsOnStage();

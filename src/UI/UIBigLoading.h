@@ -23,6 +23,9 @@ public:
     // Takes the cover off the stage.
     static void Hide();
     static bool IsShowing();
+    // Once a frame before drawing: views and windows shown while loading went on top of
+    // the stage, and the cover goes back above them.
+    void LateUpdate();
 
     const Toolkit::ComponentPtr& Cover() const { return m_Cover; }
 

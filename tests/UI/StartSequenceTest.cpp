@@ -103,6 +103,9 @@ TEST_F(StartSequenceTest, TheCoverHidesRightAfterTheChannelLineWhichFollowsTheHo
         EXPECT_EQ(ChannelLines(log), 0u) << "frame " << frames;
         driver.RunFrames(1);
         ++frames;
+        if (UI::UIBigLoading::IsShowing()) {
+            EXPECT_EQ(scope.Stage().Root().Children().back()->Name(), "bigLoading") << "above what came since";
+        }
     }
     ASSERT_FALSE(UI::UIBigLoading::IsShowing());
     EXPECT_EQ(ChannelLines(log), 1u);
