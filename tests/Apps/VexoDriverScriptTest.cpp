@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace Kestrola::Vexo;
 using Kind = DriverScript::Kind;
 
@@ -18,12 +20,16 @@ struct GoodLine {
     const char* text;
 };
 
+void PrintTo(const GoodLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
+
 class VexoDriverScriptGoodLineTest : public ::testing::TestWithParam<GoodLine> {};
 
 struct BadLine {
     const char* line;
     const char* reason;
 };
+
+void PrintTo(const BadLine& c, std::ostream* os) { *os << '"' << c.line << '"'; }
 
 class VexoDriverScriptBadLineTest : public ::testing::TestWithParam<BadLine> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct Case {
     bool eachFrame;
     int wentOnAt;
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.yields << " yields, " << (c.eachFrame ? "a frame after each step" : "awaited plainly");
+}
 
 class StepEachFrameTest : public ::testing::TestWithParam<Case> {};
 
