@@ -1,0 +1,106 @@
+// vexo-sim: whole games without a screen, played on the manual clock by the scripted player.
+// Per game it prints one line of figures and the hash of the state at the game's end.
+#include "Common/GameFunc.h"
+#include "Data/StaticData.h"
+#include "Engine/Log.h"
+#include "Logic/AutoPlay/GameSummary.h"
+#include "Logic/AutoPlay/HeadlessGame.h"
+#include "Logic/AutoPlay/ScriptedPlayer.h"
+#include "Logic/AutoPlay/StateHash.h"
+#include "Logic/AutoPlay/WorldLoader.h"
+#include "Logic/Time/TimeLogic.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <optional>
+
+using namespace Kestrola::Vexo;
+using namespace Kestrola::Vexo::Logic::AutoPlay;
+
+namespace {
+
+struct Options {
+    std::string res;
+    uint64_t seed = 1;
+    std::optional<int32_t> country;
+    std::optional<int32_t> mode;
+    int games = 1;
+    int fps = 60;
+    int actEvery = 30;
+    bool quiet = false;
+};
+
+std::string GameLine(int index, const GameSetup& setup, HeadlessGame& game, const ScriptedPlayer& player)
+{
+    const auto& summary = *game.LastSummary();
+    const auto& shown = game.Windows().Shown();
+    const auto& done = player.Done();
+    return fmt::format("game {} country={} mode={} seed={} frames={} {} dialogues={} battle_tips={} wins={} losses={} "
+                       "trade_orders={} explore_orders={} guard_orders={} works={} tasks={} research={} boats_ordered={} cannons={} "
+                       "battles_started={} timers_after={}",
+                       index, setup.countryId, setup.modeId, setup.seed, game.GameFrame(), FormatSummary(summary),
+                       shown.dialogues, shown.fightTips, shown.fightWins, shown.fightLosses, done.tradeOrders,
+                       done.exploreOrders, done.guardOrders, done.worksStarted, done.tasksQueued, done.researchStarted,
+                       done.boatsOrdered, done.cannonsBought, done.battlesStarted,
+                       Logic::Time::TimeLogic::TimersInUse());
+}
+
+int Run(const Options& options)
+{
+    if (const std::string missing = LoadWorld(options.res); !missing.empty()) {
+        std::fprintf(stderr, "vexo-sim: %s\n", missing.c_str());
+        return 2;
+    }
+    GameSetup setup;
+    setup.countryId = options.country ? *options.country : Data::StaticData::InitialMgr().GetInitials().front()->LandId();
+    setup.modeId = options.mode ? *options.mode : Data::StaticData::ModeMgr().AllModeList().front()->ModeId();
+    HeadlessGame game(options.fps);
+    ScriptedPlayer player(options.actEvery);
+    game.SetPlayer(&player);
+    for (int k = 0; k < options.games; ++k) {
+        setup.seed = options.seed + static_cast<uint64_t>(k);
+        if (const std::string refused = game.StartGame(setup); !refused.empty()) {
+            std::fprintf(stderr, "vexo-sim: %s\n", refused.c_str());
+            return 2;
+        }
+        if (!game.PlayToEnd(game.FrameBudget())) {
+            std::fprintf(stderr, "vexo-sim: game %d did not end within %lld frames\n", k + 1,
+                         static_cast<long long>(game.FrameBudget()));
+            return 1;
+        }
+        std::printf("%s\nHASH %s\n", GameLine(k + 1, setup, game, player).c_str(),
+                    StateHash::ToText(game.LastSummary()->hash).c_str());
+        std::fflush(stdout);
+    }
+    UnloadWorld();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"vexo-sim " VEXO_VERSION ": whole games without a screen, played by a scripted player"};
+    Options options;
+    app.add_option("--res", options.res, "resource folder (default: Res_Android in the build tree beside the program)");
+    app.add_option("--seed", options.seed, "seed of the first game; game k is played with seed + k - 1");
+    app.add_option("--country", options.country, "country: its starting land id (default: the first country)");
+    app.add_option("--mode", options.mode, "game mode id (default: the first mode)");
+    app.add_option("--games", options.games, "games to play one after another")->check(CLI::Range(1, 10000));
+    app.add_option("--fps", options.fps, "frames per second of the manual clock")->check(CLI::Range(1, 1000));
+    app.add_option("--act-every", options.actEvery, "frames between the player's turns")->check(CLI::Range(1, 100000));
+    app.add_flag("--quiet", options.quiet, "no log lines, only the results");
+    CLI11_PARSE(app, argc, argv);
+
+    if (options.res.empty())
+        options.res = Common::GameFunc::GetAppDir() + "../Res_Android/";
+    if (options.quiet) {
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error); // makes the game's logger
+        if (auto logger = spdlog::get("vexo"))
+            logger->set_level(spdlog::level::off);
+    }
+    return Run(options);
+}

@@ -1,0 +1,128 @@
+#include "Support/WholeGame.h"
+
+#include "Data/StaticData.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Building/BuildingLogic.h"
+#include "Logic/Fight/FightLogic.h"
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Logic/Player/RegimeLogic.h"
+#include "Logic/Time/TimeLogic.h"
+
+#include <gtest/gtest.h>
+
+namespace Kestrola::Vexo::Testing {
+
+using namespace Logic;
+using AutoPlay::GamePhase;
+
+namespace {
+// Far above what a game can earn, far below where 64 bits wrap.
+constexpr uint64_t kCoinCeiling = 1'000'000'000'000'000ULL;
+
+void ExpectHostility(const Player::RoleData& role, const std::string& game)
+{
+    EXPECT_GE(role.EnemyValue(), 0) << game << " land " << role.CurLandId();
+    EXPECT_LE(role.EnemyValue(), 100) << game << " land " << role.CurLandId();
+}
+} // namespace
+
+std::string DefaultResDir()
+{
+#ifdef VEXO_RES_DIR
+    return VEXO_RES_DIR;
+#else
+    return "Res_Android/";
+#endif
+}
+
+void ExpectGameInvariants(const std::string& game)
+{
+    EXPECT_LT(Player::PlayerLogic::CurCoin(), kCoinCeiling) << game;
+    const auto& fleet = Boat::BoatLogic::CurAllBoatDataList();
+    EXPECT_LE(static_cast<int64_t>(fleet.size()), Boat::BoatLogic::BoatNumMax()) << game;
+    for (const auto& boat : fleet)
+        EXPECT_LE(boat->GetCurGoodsNum(), boat->GetAttributeValue(Common::BoatAttr::Cap))
+            << game << " boat " << boat->BoatSerial();
+    for (const auto& regime : Player::RegimeLogic::RegimeList())
+        for (const auto& record : regime->LandRecords())
+            ExpectHostility(*record, game);
+    for (const auto& [landId, natives] : Player::AboriginalLogic::DicAboriginalMap())
+        ExpectHostility(*natives, game);
+}
+
+void ExpectNothingLeft(const std::string& game)
+{
+    EXPECT_EQ(Time::TimeLogic::TimersInUse(), 0u) << game;
+    ASSERT_NE(Time::TimeLogic::Clock(), nullptr) << game;
+    EXPECT_EQ(Time::TimeLogic::Clock()->PauseDepth(), 0) << game;
+    EXPECT_FALSE(Time::TimeLogic::Clock()->IsStart()) << game;
+    EXPECT_EQ(Time::TimeLogic::CurTime(), Time::TimeLogic::s_StartDateTime) << game;
+    EXPECT_TRUE(Land::LandLogic::AllLandData().empty()) << game;
+    EXPECT_TRUE(Boat::BoatLogic::CurAllBoatDataList().empty()) << game;
+    EXPECT_TRUE(Boat::BoatLogic::AllBuildingBoatList().empty()) << game;
+    EXPECT_TRUE(Boat::BoatLogic::AllBoatTypeBaseList().empty()) << game;
+    EXPECT_TRUE(Boat::BoatLogic::AllCannons().empty()) << game;
+    EXPECT_TRUE(Player::RegimeLogic::RegimeList().empty()) << game;
+    EXPECT_TRUE(Player::AboriginalLogic::DicAboriginalMap().empty()) << game;
+    EXPECT_TRUE(Building::BuildingLogic::BuildingDataList().empty()) << game;
+    EXPECT_TRUE(Fight::FightLogic::DicFightLandMap().empty()) << game;
+    EXPECT_TRUE(Fight::FightLogic::LandTipsQueue().empty()) << game;
+    EXPECT_EQ(Fight::FightLogic::CurFightFinish(), nullptr) << game;
+    EXPECT_EQ(Player::PlayerLogic::CurCoin(), 0u) << game;
+    EXPECT_TRUE(Player::PlayerLogic::CurAccumulateList().empty()) << game;
+    EXPECT_TRUE(Player::PlayerLogic::DicAccumulate().empty()) << game;
+    EXPECT_TRUE(Player::PlayerLogic::OccupyLandList().empty()) << game;
+}
+
+PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSetup& setup, const std::string& name)
+{
+    PlayedGame played;
+    const std::string refused = game.StartGame(setup);
+    EXPECT_EQ(refused, "") << name;
+    if (!refused.empty())
+        return played;
+    const int64_t budget = game.FrameBudget();
+    int64_t frames = 0;
+    for (; frames < budget && game.Phase() != GamePhase::Playing; ++frames)
+        game.RunFrame();
+    EXPECT_EQ(game.Phase(), GamePhase::Playing) << name << ": the game was never entered";
+    played.start = AutoPlay::CaptureGameSummary();
+    played.startCoin = Player::PlayerLogic::CurCoin();
+    played.startFleet = Boat::BoatLogic::CurAllBoatDataList().size();
+    played.startHistory = Player::PlayerLogic::CurAccumulateList().size();
+    for (; frames < budget && game.Phase() == GamePhase::Playing; ++frames) {
+        game.RunFrame();
+        if (game.Phase() == GamePhase::Playing && game.GameFrame() % game.Fps() == 0)
+            ExpectGameInvariants(name);
+    }
+    EXPECT_EQ(game.Phase(), GamePhase::Result) << name << ": the game did not end within " << budget << " frames";
+    if (game.Phase() != GamePhase::Result)
+        return played;
+    ExpectGameInvariants(name);
+    played.ended = game.PlayToEnd(budget - frames);
+    EXPECT_TRUE(played.ended) << name << ": the way home did not end";
+    if (played.ended)
+        played.end = *game.LastSummary();
+    ExpectNothingLeft(name);
+    return played;
+}
+
+std::vector<int32_t> CountryIds()
+{
+    std::vector<int32_t> ids;
+    for (const auto* info : Data::StaticData::InitialMgr().GetInitials())
+        ids.push_back(info->LandId());
+    return ids;
+}
+
+std::vector<int32_t> ModeIds()
+{
+    std::vector<int32_t> ids;
+    for (const auto* mode : Data::StaticData::ModeMgr().AllModeList())
+        ids.push_back(mode->ModeId());
+    return ids;
+}
+
+} // namespace Kestrola::Vexo::Testing

@@ -1,0 +1,40 @@
+#pragma once
+#include "Logic/AutoPlay/GameSummary.h"
+#include "Logic/AutoPlay/HeadlessGame.h"
+#include "Logic/AutoPlay/ScriptedPlayer.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Kestrola::Vexo::Testing {
+
+// The default world as the build compiles it, beside the test programs.
+std::string DefaultResDir();
+
+// What the whole-game tests check while a game runs: coin below a sane ceiling, no hold
+// over its capacity, the fleet within its limit, every force's hostility within 0 to 100.
+// Each failure names the game.
+void ExpectGameInvariants(const std::string& game);
+// After a game was torn down: every timer back in the pool, the calendar at rest on its
+// first day, and nothing of the game left in any logic object.
+void ExpectNothingLeft(const std::string& game);
+
+// One game played through the harness from the choice to the home screen, checked on the
+// way: invariants every game second, nothing left after the teardown.
+struct PlayedGame {
+    bool ended = false;
+    Logic::AutoPlay::GameSummary start; // as the calendar began, before the player's first turn
+    Logic::AutoPlay::GameSummary end;   // as the result window showed
+    uint64_t startCoin = 0;
+    size_t startFleet = 0;
+    size_t startHistory = 0;
+};
+PlayedGame PlayCheckedGame(Logic::AutoPlay::HeadlessGame& game, const Logic::AutoPlay::GameSetup& setup,
+                           const std::string& name);
+
+// Every country (its land id) and every mode of the loaded world, in table order.
+std::vector<int32_t> CountryIds();
+std::vector<int32_t> ModeIds();
+
+} // namespace Kestrola::Vexo::Testing
