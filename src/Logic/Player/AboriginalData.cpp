@@ -52,7 +52,7 @@ AboriginalData::AboriginalData(const Data::Land::LandInfo& curLand)
     m_EnemyValue = std::clamp(row.Enumy(), 0, 100);
     m_Customtimer = TimeLogic::GetCustomTimer();
     for (const auto& unlock : row.DefaultUnlockList())
-        AddBoat(unlock.BoatId(), unlock.CannonId(), unlock.CannonNum(), 0.0f);
+        AddArmedBoat(unlock.BoatId(), unlock.CannonId(), unlock.CannonNum(), 0.0f);
 }
 
 std::string AboriginalData::RigimeName() const { return m_CurAboriginalInfo->Name(); }
@@ -69,17 +69,6 @@ void AboriginalData::OnDestroy()
     for (auto& boat : m_BoatList)
         boat->DestroyBoat();
     m_BoatList.clear();
-}
-
-void AboriginalData::AddBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice)
-{
-    auto boat = std::make_shared<Boat::BoatData>(boatId);
-    boat->SetDelongLandId(m_LandId);
-    if (cannonNum > 0)
-        boat->AddGoods(std::make_shared<Boat::GoodsData>(Common::GoodsType::Cannon, cannonId, cannonPrice, cannonNum));
-    m_BoatList.push_back(boat);
-    if (m_IsFight)
-        m_FightNewBoatList.push_back(boat);
 }
 
 void AboriginalData::OnIncreaseEvent()
@@ -114,7 +103,7 @@ bool AboriginalData::AllocationEquip()
     if (price <= 0 || m_CurFunds < price)
         return false;
     m_CurFunds = static_cast<int32_t>(m_CurFunds - price);
-    AddBoat(boatId, cannonId, cannon ? boat->Cap() : 0, cannon ? static_cast<float>(cannon->Price()) : 0.0f);
+    AddArmedBoat(boatId, cannonId, cannon ? boat->Cap() : 0, cannon ? static_cast<float>(cannon->Price()) : 0.0f);
     return true;
 }
 

@@ -31,7 +31,6 @@ public:
 
 private:
     bool AllocationEquip();
-    void AddBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice);
 
     const Data::Land::LandInfo* m_CurBelonyLand;
     const Data::Land::AboriginalInfo* m_CurAboriginalInfo;

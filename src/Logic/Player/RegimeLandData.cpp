@@ -38,18 +38,7 @@ void RegimeLandData::BuildLandWork()
         Common::MessengerEventDef::LAND_REGIME_FLAG, shared_from_this(), m_LandId,
         Common::MessengerMode::DONT_REQUIRE_LISTENER);
     for (const auto& unlock : m_CurRegimeInfo->DefaultUnlockList())
-        AddBoat(unlock.BoatId(), unlock.CannonId(), unlock.CannonNum(), 0.0f);
-}
-
-void RegimeLandData::AddBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice)
-{
-    auto boat = std::make_shared<Boat::BoatData>(boatId);
-    boat->SetDelongLandId(m_LandId);
-    if (cannonNum > 0)
-        boat->AddGoods(std::make_shared<Boat::GoodsData>(Common::GoodsType::Cannon, cannonId, cannonPrice, cannonNum));
-    m_BoatList.push_back(boat);
-    if (m_IsFight)
-        m_FightNewBoatList.push_back(boat);
+        AddArmedBoat(unlock.BoatId(), unlock.CannonId(), unlock.CannonNum(), 0.0f);
 }
 
 void RegimeLandData::AllocationInvest(int32_t invest)
@@ -106,7 +95,7 @@ bool RegimeLandData::AllocationEquip()
     if (price <= 0 || m_CurFunds < price)
         return false;
     m_CurFunds = static_cast<int32_t>(m_CurFunds - price);
-    AddBoat(boatId, cannonId, cannon ? count : 0, cannon ? static_cast<float>(cannon->Price()) : 0.0f);
+    AddArmedBoat(boatId, cannonId, cannon ? count : 0, cannon ? static_cast<float>(cannon->Price()) : 0.0f);
     return true;
 }
 

@@ -39,7 +39,6 @@ public:
 private:
     // One boat bought from the offer; false when it cannot be bought.
     bool AllocationEquip();
-    void AddBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice);
 
     int32_t m_RegimeId = 0;
     const Data::Regime::RegimeInfo* m_CurRegimeInfo = nullptr;

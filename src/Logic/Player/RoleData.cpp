@@ -98,4 +98,15 @@ bool RoleData::RemoveBoat(const std::shared_ptr<Boat::BoatData>& boatData)
     return true;
 }
 
+void RoleData::AddArmedBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice)
+{
+    auto boat = std::make_shared<Boat::BoatData>(boatId);
+    boat->SetDelongLandId(m_LandId);
+    if (cannonNum > 0)
+        boat->AddGoods(std::make_shared<Boat::GoodsData>(Common::GoodsType::Cannon, cannonId, cannonPrice, cannonNum));
+    m_BoatList.push_back(boat);
+    if (m_IsFight)
+        m_FightNewBoatList.push_back(boat);
+}
+
 } // namespace Kestrola::Vexo::Logic::Player

@@ -56,6 +56,10 @@ public:
     void SetIsFight(bool isFight) { m_IsFight = isFight; }
 
 protected:
+    // A new boat of the force lying at its land, with cannons in its hold; it joins the
+    // force's battle too when one runs.
+    void AddArmedBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice);
+
     int32_t m_LandId;
     int32_t m_EnemyValue = 0;
     Common::ForceType m_CurForceType;
