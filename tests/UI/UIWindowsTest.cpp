@@ -112,6 +112,19 @@ TEST_F(UIWindowsTest, ATipWithoutCallbackJustHides)
     EXPECT_FALSE(Tip());
 }
 
+TEST_F(UIWindowsTest, ATipWithoutItsFadeIsOverAtOnce)
+{
+    ASSERT_TRUE(Toolkit::Packages::AddFromJson(R"({"format": "vexo-ui-package", "version": 1, "name": "package_common",
+        "components": {"FadeWindow": {"size": [100, 40], "children": [{"type": "text", "name": "tips"}]}}})",
+                                               "no fade"));
+    Engine::LogCapture log;
+    int over = 0;
+    UIWindows::ShowFadeTips("四", [&over] { ++over; });
+    EXPECT_EQ(over, 1);
+    EXPECT_FALSE(Tip());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "FadeTipWindow has no show transition"));
+}
+
 TEST_F(UIWindowsTest, TheTipsBoxHostsWhatItIsHandedAndIsMadeAnewAfterItsPackageGoes)
 {
     auto drawn = std::make_shared<Drawn>();
