@@ -36,9 +36,7 @@ RouteGraph::RouteGraph(const std::vector<LandNode>& lands)
         }
     }
     m_FirstLine[linesOf.size()] = static_cast<uint32_t>(m_LineEnd.size());
-    m_Dist.assign(m_LandIds.size(), 0.0f);
-    m_Parent.assign(m_LandIds.size(), -1);
-    m_Seen.assign(m_LandIds.size(), 0);
+    m_Visit.assign(m_LandIds.size(), Visit{});
 }
 
 int32_t RouteGraph::AddNode(int32_t landId)
@@ -66,14 +64,12 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
         return std::nullopt;
 
     if (++m_Stamp == 0) { // the stamp wrapped: forget every old mark
-        std::fill(m_Seen.begin(), m_Seen.end(), 0u);
+        for (Visit& v : m_Visit)
+            v.Seen = 0;
         m_Stamp = 1;
     }
     m_Heap.Clear();
-    const auto s = static_cast<size_t>(start);
-    m_Dist[s] = 0.0f;
-    m_Parent[s] = -1;
-    m_Seen[s] = m_Stamp;
+    m_Visit[static_cast<size_t>(start)] = {0.0f, -1, m_Stamp};
     m_Heap.Insert(start, 0.0f);
 
     while (!m_Heap.IsEmpty()) {
@@ -86,17 +82,15 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
         // An entry left behind when a shorter way to its land was found later would be
         // expanded again with the land's best distance; with no line shorter than 0 that
         // changes nothing, so it is passed over.
-        if (entry.Value > m_Dist[node])
+        const float base = m_Visit[node].Dist;
+        if (entry.Value > base)
             continue;
-        const float base = m_Dist[node];
         for (uint32_t l = m_FirstLine[node]; l < m_FirstLine[node + 1]; ++l) {
             const float d = base + m_LineLength[l];
-            const auto to = static_cast<size_t>(m_LineEnd[l]);
-            if (m_Seen[to] != m_Stamp || d < m_Dist[to]) {
-                m_Seen[to] = m_Stamp;
-                m_Dist[to] = d;
-                m_Parent[to] = static_cast<int32_t>(node);
-                m_Heap.Insert(static_cast<int32_t>(to), d);
+            Visit& to = m_Visit[static_cast<size_t>(m_LineEnd[l])];
+            if (to.Seen != m_Stamp || d < to.Dist) {
+                to = {d, entry.Key, m_Stamp};
+                m_Heap.Insert(m_LineEnd[l], d);
             }
         }
     }
@@ -106,7 +100,7 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
 std::vector<int32_t> RouteGraph::ConstructPath(int32_t endIndex) const
 {
     std::vector<int32_t> path;
-    for (int32_t i = endIndex; i != -1; i = m_Parent[static_cast<size_t>(i)])
+    for (int32_t i = endIndex; i != -1; i = m_Visit[static_cast<size_t>(i)].Parent)
         path.push_back(m_LandIds[static_cast<size_t>(i)]);
     std::reverse(path.begin(), path.end());
     return path;

@@ -50,10 +50,13 @@ private:
     std::vector<std::pair<int32_t, int32_t>> m_Index; // (land id, dense index), sorted by id
 
     // Search scratch, reused between searches; a stamp marks the entries of this search.
+    struct Visit {
+        float Dist = 0;
+        int32_t Parent = -1;
+        uint32_t Seen = 0;
+    };
     MinHeap m_Heap;
-    std::vector<float> m_Dist;
-    std::vector<int32_t> m_Parent;
-    std::vector<uint32_t> m_Seen;
+    std::vector<Visit> m_Visit;
     uint32_t m_Stamp = 0;
 };
 
