@@ -179,3 +179,15 @@ TEST_F(UIMgrTest, AViewUnderAParentWithoutRootStaysUnattachedAndIsStillCreated)
     EXPECT_EQ(child.hidden, 2) << "visible when destroyed";
     EXPECT_FALSE(child.RootComponent());
 }
+
+TEST_F(UIMgrTest, TheFirstLoadRegistersTheCommonPackageInTheLanguagesBranchAndScalesToTheDesign)
+{
+    scope.WriteProjectPackage("package_common");
+    scope.Stage().SetScreenSize({1104, 621});
+    ASSERT_GT(scope.RunToEnd(UIMgr::InitUISync("UIs/")), 0);
+    EXPECT_TRUE(Packages::Get("package_common"));
+    EXPECT_EQ(Packages::Branch(), "CN");
+    EXPECT_FLOAT_EQ(scope.Stage().ContentScale(), 0.5f) << "2208 x 1242 on half of it";
+    EXPECT_EQ(scope.Stage().Size(), (Toolkit::Vec2{2208, 1242}));
+    UIPackageLoader::Instance().UnloadUIPackage("package_common");
+}
