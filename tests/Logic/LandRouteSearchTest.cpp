@@ -1,10 +1,12 @@
 #include "Logic/Land/MinHeap.h"
 #include "Logic/Land/RouteGraph.h"
+#include "Engine/Random.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,65 @@ TEST(LandRouteSearch, HeapThrowsWhenEmptyAndNeverSwapsEqualValues)
     EXPECT_EQ(heap.ExtractMin().Key, 11);
     EXPECT_EQ(heap.ExtractMin().Key, 12);
     EXPECT_EQ(heap.ExtractMin().Key, 10);
+    EXPECT_TRUE(heap.IsEmpty());
+}
+
+namespace {
+
+// The heap's rules written the plain way, swap by swap.
+class SwapHeap {
+public:
+    void Insert(int32_t key, float value)
+    {
+        m_Nodes.push_back({key, value});
+        for (size_t i = m_Nodes.size() - 1; i > 0 && m_Nodes[i].Value < m_Nodes[(i - 1) / 2].Value; i = (i - 1) / 2)
+            std::swap(m_Nodes[i], m_Nodes[(i - 1) / 2]);
+    }
+    MinHeap::Node ExtractMin()
+    {
+        MinHeap::Node root = m_Nodes.front();
+        m_Nodes.front() = m_Nodes.back();
+        m_Nodes.pop_back();
+        for (size_t i = 0;;) {
+            size_t smallest = i;
+            if (2 * i + 1 < m_Nodes.size() && m_Nodes[2 * i + 1].Value < m_Nodes[smallest].Value)
+                smallest = 2 * i + 1;
+            if (2 * i + 2 < m_Nodes.size() && m_Nodes[2 * i + 2].Value < m_Nodes[smallest].Value)
+                smallest = 2 * i + 2;
+            if (smallest == i)
+                break;
+            std::swap(m_Nodes[i], m_Nodes[smallest]);
+            i = smallest;
+        }
+        return root;
+    }
+    bool IsEmpty() const { return m_Nodes.empty(); }
+
+private:
+    std::vector<MinHeap::Node> m_Nodes;
+};
+
+} // namespace
+
+TEST(LandRouteSearch, HeapTakesNodesOutInTheOrderOfThePlainRules)
+{
+    // Few distinct values, so that ties decide most of the order.
+    Kestrola::Vexo::Engine::Random random(11);
+    MinHeap heap;
+    SwapHeap plain;
+    int32_t key = 0;
+    for (int step = 0; step < 20000; ++step) {
+        if (plain.IsEmpty() || random.Below(3) != 0) {
+            float value = static_cast<float>(random.Below(6));
+            heap.Insert(key, value);
+            plain.Insert(key, value);
+            ++key;
+        } else {
+            ASSERT_EQ(heap.ExtractMin().Key, plain.ExtractMin().Key) << "step " << step;
+        }
+    }
+    while (!plain.IsEmpty())
+        ASSERT_EQ(heap.ExtractMin().Key, plain.ExtractMin().Key);
     EXPECT_TRUE(heap.IsEmpty());
 }
 
