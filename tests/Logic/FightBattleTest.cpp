@@ -222,3 +222,22 @@ TEST(FightBattle, NativesBeatenInBattleLeaveTheirLandForGood)
     EXPECT_EQ(boat->CurBoatState(), BoatState::Free);
     Logic::Player::AboriginalLogic::Instance().OnDestroy();
 }
+
+TEST(FightBattle, BoatsABeatenForceLeavesBehindAreDestroyed)
+{
+    // A land's people that weaken its side: the natives' pool is gone while their boat floats.
+    SeaWorld world = SeaWorld::Default();
+    world.SetCommon("BloodHumanConvert", -1);
+    SeaBattle battle(world);
+    battle.FleetBoatAt(kIsle, 1);
+    auto natives = battle.Attack(kIsle, {0}, 300);
+    auto left = natives->BoatDatas().front();
+    ASSERT_TRUE(battle.FightUntilResult(kIsle));
+    EXPECT_EQ(battle.windows.fightTipsTypes.back(), FightTipsType::Suc);
+    ASSERT_GT(left->CurBlood(), 0);
+    ASSERT_TRUE(left->CustomTimer().IsValid());
+    ASSERT_TRUE(battle.CloseTips());
+    EXPECT_EQ(left->CurBoatState(), BoatState::None);
+    EXPECT_FALSE(left->CustomTimer().IsValid()) << "its timer is back in the pool";
+    EXPECT_EQ(TimeLogic::TimersInUse(), 3u);
+}

@@ -1,4 +1,3 @@
-#include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Common/SafeConvert.h"
 #include "Data/StaticData.h"

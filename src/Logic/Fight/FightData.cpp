@@ -115,7 +115,8 @@ void FightData::CheckBoat()
     while (!m_WaitDeadQueue.empty()) {
         auto boat = std::move(m_WaitDeadQueue.front());
         m_WaitDeadQueue.pop_front();
-        m_BoatList.erase(std::find(m_BoatList.begin(), m_BoatList.end(), boat));
+        if (auto it = std::find(m_BoatList.begin(), m_BoatList.end(), boat); it != m_BoatList.end())
+            m_BoatList.erase(it);
         if (boat->CurExistence() != Existence::Dead)
             continue;
         // A sunk boat its owner no longer lists is still destroyed, so its timer comes back.

@@ -68,8 +68,9 @@ void FightLandData::SetEnemy(const std::shared_ptr<Player::RoleData>& role)
 
 void FightLandData::StartFight()
 {
-    // Without a boat that can hurt on either side no shot would ever fall. Boats only
-    // leave a battle sunk or fled by a shot, so a battle that starts with damage keeps it.
+    // Without a boat that can hurt on either side no shot would ever fall. A boat leaves a
+    // battle only when a shot sinks or routs it, and the boat that fired stays, so a battle
+    // that starts with damage keeps it.
     if (!m_SelfFightData->CanDoDamage() && !m_EnemyFightData->CanDoDamage()) {
         EndWithoutDamage();
         return;

@@ -97,9 +97,7 @@ void FightLogic::FinishFightTips()
     }
     s_CurFightFinish = std::move(s_LandTipsQueue.front());
     s_LandTipsQueue.pop_front();
-    // A copy: the result's first step may already hand the turn on.
-    auto fight = s_CurFightFinish;
-    fight->RunEffectEvent();
+    s_CurFightFinish->RunEffectEvent();
 }
 
 void FightLogic::OnAdAttributeEvent(Common::AdType eType, int32_t landId)
