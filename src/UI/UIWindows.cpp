@@ -169,8 +169,8 @@ void UIWindows::ShowLoginWindow()
 void UIWindows::ShowResultWindow(Common::Callback<> complete)
 {
     if (!s_ResultWindow)
-        s_ResultWindow = std::make_shared<Placeholder::PlaceholderWindow>(WindowData(UIPkgNames::PKG_GAMING, true),
-                                                                         "ResultWindow");
+        s_ResultWindow = std::make_shared<Placeholder::PlaceholderWindow>(
+            WindowData(UIPkgNames::PKG_GAMING, true), "ResultWindow", Placeholder::PlaceholderWindow::CallbackAt::Confirm);
     s_ResultWindow->SetData(std::move(complete));
     s_ResultWindow->Show();
 }
@@ -178,9 +178,9 @@ void UIWindows::ShowResultWindow(Common::Callback<> complete)
 void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight)
 {
     if (!s_FightTipsWindow)
-        s_FightTipsWindow = std::make_shared<Placeholder::PlaceholderWindow>(WindowData(UIPkgNames::PKG_GAMING, true),
-                                                                            "FightTipWindow");
-    // The battle queue waits for the tip to close.
+        s_FightTipsWindow = std::make_shared<Placeholder::PlaceholderWindow>(
+            WindowData(UIPkgNames::PKG_GAMING, true), "FightTipWindow", Placeholder::PlaceholderWindow::CallbackAt::Hidden);
+    // The battle's next step waits for the tip to close.
     s_FightTipsWindow->SetData(fight ? fight->CloseEvent() : Common::Callback<>{});
     s_FightTipsWindow->Show();
 }
@@ -188,8 +188,8 @@ void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTip
 void UIWindows::ShowDialogueWindow(const std::string& dialogue)
 {
     if (!s_DialogueWindow)
-        s_DialogueWindow = std::make_shared<Placeholder::PlaceholderWindow>(WindowData(UIPkgNames::PKG_GAMING, true),
-                                                                           "DialogueWindow");
+        s_DialogueWindow = std::make_shared<Placeholder::PlaceholderWindow>(
+            WindowData(UIPkgNames::PKG_GAMING, true), "DialogueWindow", Placeholder::PlaceholderWindow::CallbackAt::Hidden);
     s_DialogueWindow->SetData(dialogue);
     s_DialogueWindow->Show();
 }

@@ -14,12 +14,12 @@ void PlaceholderWindow::OnInit()
         SetContentPane(pane);
         Center();
         // Added before the close button's own handler, so the callback runs before the hide.
-        if (auto close = pane->GetChild("closeBtn")) {
+        auto close = pane->GetChild("closeBtn");
+        if (close && m_CallbackAt == CallbackAt::Confirm) {
             std::weak_ptr<Object> self = weak_from_this();
             close->OnClick([self](Toolkit::Event&) {
-                if (auto window = self.lock())
-                    if (const auto* complete = window->DataAs<Common::Callback<>>())
-                        (*complete)();
+                if (auto window = std::static_pointer_cast<PlaceholderWindow>(self.lock()))
+                    window->RunCallback();
             });
         }
     }
@@ -33,6 +33,19 @@ void PlaceholderWindow::OnShown()
     auto content = ContentPane() ? ContentPane()->GetChildAs<Toolkit::TextField>("content") : nullptr;
     if (text && content)
         content->SetText(*text);
+}
+
+void PlaceholderWindow::OnHide()
+{
+    WindowEx::OnHide();
+    if (m_CallbackAt == CallbackAt::Hidden)
+        RunCallback();
+}
+
+void PlaceholderWindow::RunCallback() const
+{
+    if (const auto* callback = std::any_cast<Common::Callback<>>(&Data()))
+        (*callback)();
 }
 
 } // namespace Kestrola::Vexo::UI::Placeholder

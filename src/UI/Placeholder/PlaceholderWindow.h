@@ -6,21 +6,28 @@
 namespace Kestrola::Vexo::UI::Placeholder {
 
 // Stands in for a game window whose screen is not written yet: the package's component,
-// centred; a text in the window's data goes into its text "content", and a callback in
-// the data runs when "closeBtn" is clicked, before the window hides.
+// centred. A text in the window's data goes into its text "content"; a callback in the
+// data runs when the window closes: before the hide when it is a confirmation (the result
+// window's), or once the window has hidden.
 class PlaceholderWindow final : public WindowEx {
 public:
-    PlaceholderWindow(WindowData data, std::string component)
-        : WindowEx(std::move(data)), m_Component(std::move(component))
+    enum class CallbackAt { Confirm, Hidden };
+
+    PlaceholderWindow(WindowData data, std::string component, CallbackAt callbackAt)
+        : WindowEx(std::move(data)), m_Component(std::move(component)), m_CallbackAt(callbackAt)
     {
     }
 
 protected:
     void OnInit() override;
     void OnShown() override;
+    void OnHide() override;
 
 private:
+    void RunCallback() const;
+
     std::string m_Component;
+    CallbackAt m_CallbackAt;
 };
 
 } // namespace Kestrola::Vexo::UI::Placeholder
