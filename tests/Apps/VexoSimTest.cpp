@@ -1,0 +1,81 @@
+#include "Support/WholeGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace {
+
+struct SimRun {
+    int exitCode = -1;
+    std::string output;
+    std::vector<std::string> hashes; // one per game, in order
+};
+
+// vexo-sim as its own process on the default world, quiet, with the given arguments.
+SimRun RunSim(const std::string& args, const std::string& res = Kestrola::Vexo::Testing::DefaultResDir())
+{
+    SimRun run;
+    const std::string command = std::string("\"") + VEXO_SIM + "\" --quiet --res \"" + res + "\" " + args + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    for (size_t at = 0; (at = run.output.find("HASH ", at)) != std::string::npos; at += 5)
+        if (at == 0 || run.output[at - 1] == '\n')
+            run.hashes.push_back(run.output.substr(at + 5, 16));
+    return run;
+}
+
+// Ten frames a second and a turn every half second keep the runs short.
+const std::string kFast = "--fps 10 --act-every 5";
+
+} // namespace
+
+// Same data, seed and script: the same games, bit for bit, in two fresh processes.
+TEST(VexoSimTest, SameSeedGivesTheSameHashesInFreshProcesses)
+{
+    const SimRun first = RunSim("--seed 7 --games 2 " + kFast);
+    const SimRun second = RunSim("--seed 7 --games 2 " + kFast);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ASSERT_EQ(first.hashes.size(), 2u) << first.output;
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_EQ(second.hashes, first.hashes);
+    EXPECT_NE(first.hashes[0], first.hashes[1]) << "two seeds, one game";
+}
+
+// A game played second in a process equals the same game played first in a fresh one.
+TEST(VexoSimTest, ASecondGameEqualsTheSameGamePlayedFirst)
+{
+    const SimRun series = RunSim("--seed 20 --games 2 --country 2 --mode 3 " + kFast);
+    const SimRun alone = RunSim("--seed 21 --games 1 --country 2 --mode 3 " + kFast);
+    ASSERT_EQ(series.hashes.size(), 2u) << series.output;
+    ASSERT_EQ(alone.hashes.size(), 1u) << alone.output;
+    EXPECT_EQ(alone.hashes[0], series.hashes[1]);
+}
+
+// Each game's line names its setup and ends with the calendar past its last month.
+TEST(VexoSimTest, PrintsOneLineAndOneHashPerGame)
+{
+    const SimRun run = RunSim("--seed 3 --games 1 --country 4 --mode 2 " + kFast);
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.output.find("game 1 country=4 mode=2 seed=3 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" date=1576-01 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(" timers_after=0"), std::string::npos) << run.output;
+    ASSERT_EQ(run.hashes.size(), 1u);
+    EXPECT_EQ(run.hashes[0].find_first_not_of("0123456789abcdef"), std::string::npos) << run.hashes[0];
+}
+
+TEST(VexoSimTest, RefusesAnUnknownCountryModeOrWorld)
+{
+    EXPECT_EQ(RunSim("--country 999 " + kFast).exitCode, 2);
+    EXPECT_EQ(RunSim("--mode 999 " + kFast).exitCode, 2);
+    EXPECT_EQ(RunSim(kFast, "no-such-folder/").exitCode, 2);
+}
