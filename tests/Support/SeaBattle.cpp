@@ -42,7 +42,8 @@ SeaBattle::~SeaBattle()
 {
     FightLogic::Instance().OnDestroy();
     Logic::Player::SetFightEntry(nullptr);
-    Common::Messenger<std::shared_ptr<FightLandData>>::RemoveListener(MessengerEventDef::LAND_FLAG_REMOVE, m_OnFlagRemove);
+    Common::Messenger<std::shared_ptr<FightLandData>>::RemoveListener(MessengerEventDef::LAND_FLAG_REMOVE,
+                                                                      m_OnFlagRemove);
     Common::Messenger<int32_t>::RemoveListener(MessengerEventDef::LAND_FIGHT, m_OnFight);
     Common::Messenger<int32_t>::RemoveListener(MessengerEventDef::LAND_FIGHT_FINISH, m_OnFightFinish);
 }

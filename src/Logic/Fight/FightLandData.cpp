@@ -94,7 +94,8 @@ void FightLandData::StartFight()
 
 void FightLandData::OnFightEffect()
 {
-    Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_FIGHT, m_LandId, MessengerMode::DONT_REQUIRE_LISTENER);
+    Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_FIGHT, m_LandId,
+                                          MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void FightLandData::OnAttackEnemyEvent(int32_t shot)

@@ -84,8 +84,8 @@ void FightLandData::OnFightLossEvent()
 {
     // Awaited before the broadcast: the map may acknowledge at once.
     AwaitAck(EffectAck::FlagRemove);
-    Common::Messenger<std::shared_ptr<FightLandData>>::Broadcast(MessengerEventDef::LAND_FLAG_REMOVE, shared_from_this(),
-                                                                 MessengerMode::DONT_REQUIRE_LISTENER);
+    Common::Messenger<std::shared_ptr<FightLandData>>::Broadcast(
+        MessengerEventDef::LAND_FLAG_REMOVE, shared_from_this(), MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void FightLandData::CheckNextFight()
