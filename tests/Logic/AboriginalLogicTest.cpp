@@ -1,3 +1,4 @@
+#include "Logic/Game/GameLogic.h"
 #include "Logic/Player/AboriginalLogic.h"
 #include "Support/SeaWorld.h"
 
@@ -13,6 +14,8 @@ namespace {
 struct NativeGame : SeaGame {
     explicit NativeGame(const SeaWorld& world = SeaWorld::Default()) : SeaGame(world)
     {
+        // No mode: its percentages would change every figure below.
+        Logic::Game::GameLogic::SelectMode(nullptr);
         AboriginalLogic::InitAboriginal();
         AboriginalLogic::StartAboriginal();
     }

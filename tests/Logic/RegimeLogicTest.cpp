@@ -1,5 +1,6 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
+#include "Logic/Game/GameLogic.h"
 #include "Logic/Land/LandData.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/RegimeLogic.h"
@@ -39,6 +40,8 @@ SeaWorld WorldWith(Json regimes)
 struct RegimeGame : SeaGame {
     explicit RegimeGame(const SeaWorld& world) : SeaGame(world)
     {
+        // No mode: its percentages would change every figure below.
+        Logic::Game::GameLogic::SelectMode(nullptr);
         RegimeLogic::InitRegime();
         RegimeLogic::StartRegime();
     }
