@@ -180,8 +180,15 @@ void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTip
     if (!s_FightTipsWindow)
         s_FightTipsWindow = std::make_shared<Placeholder::PlaceholderWindow>(
             WindowData(UIPkgNames::PKG_GAMING, true), "FightTipWindow", Placeholder::PlaceholderWindow::CallbackAt::Hidden);
-    // The battle's next step waits for the tip to close.
-    s_FightTipsWindow->SetData(fight ? fight->CloseEvent() : Common::Callback<>{});
+    // The battle's next step waits for the tip to close; the battle may change what that
+    // step is while the tip is up, so the callback is read when it closes.
+    Common::Callback<> onClose;
+    if (fight)
+        onClose = [fight] {
+            auto closeEvent = fight->CloseEvent();
+            closeEvent();
+        };
+    s_FightTipsWindow->SetData(std::move(onClose));
     s_FightTipsWindow->Show();
 }
 
