@@ -7,6 +7,7 @@
 #include "Logic/AutoPlay/HeadlessGame.h"
 #include "Logic/AutoPlay/ScriptedPlayer.h"
 #include "Logic/AutoPlay/StateHash.h"
+#include "Logic/AutoPlay/StressWorld.h"
 #include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Time/TimeLogic.h"
 
@@ -31,6 +32,9 @@ struct Options {
     int fps = 60;
     int actEvery = 30;
     bool quiet = false;
+    bool traceYears = false;
+    // A stress world grown from the one under --res when lands is above 0.
+    StressWorldShape stress{0, 0, 0, 0, 1};
 };
 
 std::string GameLine(int index, const GameSetup& setup, HeadlessGame& game, const ScriptedPlayer& player)
@@ -48,9 +52,31 @@ std::string GameLine(int index, const GameSetup& setup, HeadlessGame& game, cons
                        Logic::Time::TimeLogic::TimersInUse());
 }
 
+// Plays the chosen game to the end; with a trace, one line at each new game year.
+bool PlayGame(HeadlessGame& game, bool traceYears)
+{
+    if (!traceYears)
+        return game.PlayToEnd(game.FrameBudget());
+    int year = Logic::Time::TimeLogic::s_StartDateTime.Year();
+    for (int64_t i = 0; i < game.FrameBudget(); ++i) {
+        game.RunFrame();
+        if (game.Phase() == GamePhase::Home && game.LastSummary())
+            return true;
+        if (game.Phase() == GamePhase::Playing && Logic::Time::TimeLogic::CurTime().Year() != year) {
+            year = Logic::Time::TimeLogic::CurTime().Year();
+            std::printf("year %d frame %lld timers=%zu %s\n", year, static_cast<long long>(game.GameFrame()),
+                        Logic::Time::TimeLogic::TimersInUse(), FormatSummary(CaptureGameSummary()).c_str());
+            std::fflush(stdout);
+        }
+    }
+    return false;
+}
+
 int Run(const Options& options)
 {
-    if (const std::string missing = LoadWorld(options.res); !missing.empty()) {
+    const std::string missing =
+        options.stress.lands > 0 ? LoadStressWorld(options.res, options.stress) : LoadWorld(options.res);
+    if (!missing.empty()) {
         std::fprintf(stderr, "vexo-sim: %s\n", missing.c_str());
         return 2;
     }
@@ -66,7 +92,7 @@ int Run(const Options& options)
             std::fprintf(stderr, "vexo-sim: %s\n", refused.c_str());
             return 2;
         }
-        if (!game.PlayToEnd(game.FrameBudget())) {
+        if (!PlayGame(game, options.traceYears)) {
             std::fprintf(stderr, "vexo-sim: game %d did not end within %lld frames\n", k + 1,
                          static_cast<long long>(game.FrameBudget()));
             return 1;
@@ -93,6 +119,11 @@ int main(int argc, char** argv)
     app.add_option("--fps", options.fps, "frames per second of the manual clock")->check(CLI::Range(1, 1000));
     app.add_option("--act-every", options.actEvery, "frames between the player's turns")->check(CLI::Range(1, 100000));
     app.add_flag("--quiet", options.quiet, "no log lines, only the results");
+    app.add_flag("--trace-years", options.traceYears, "a line of figures at every new game year");
+    app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res");
+    app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world");
+    app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent");
+    app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country");
     CLI11_PARSE(app, argc, argv);
 
     if (options.res.empty())
