@@ -14,7 +14,7 @@ struct Bitmap {
     std::vector<uint8_t> rgba;
 };
 
-// Draws the art of an image by code: the same spec and size give the same pixels.
+// Draws the art of an image by code: the same recipe and size give the same pixels.
 Bitmap DrawArt(const ArtSpec& art, int width, int height);
 // What an image without a readable file or art shows: a checkerboard tinted by the key.
 Bitmap DrawPlaceholder(int width, int height, std::string_view key);

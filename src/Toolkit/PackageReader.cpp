@@ -722,10 +722,10 @@ bool Reader::ReadImage(const std::string& name, const Json& obj, ImageDef& def, 
         def.file = m_Folder + file;
     }
     if (const Json* art = Find(obj, "art")) {
-        ArtSpec spec;
-        if (!ReadArt(*art, spec, at + ".art"))
+        ArtSpec recipe;
+        if (!ReadArt(*art, recipe, at + ".art"))
             return false;
-        def.art = spec;
+        def.art = recipe;
     }
     return true;
 }
