@@ -34,7 +34,7 @@ struct Options {
     bool quiet = false;
     bool traceYears = false;
     // A stress world grown from the one under --res when lands is above 0.
-    StressWorldShape stress{0, 0, 0, 0, 1};
+    StressWorldShape stress{0, 0, 0, 0, 1, 0};
 };
 
 std::string GameLine(int index, const GameSetup& setup, HeadlessGame& game, const ScriptedPlayer& player)
@@ -124,6 +124,8 @@ int main(int argc, char** argv)
     app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world");
     app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent");
     app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country");
+    app.add_option("--stress-funds-growth", options.stress.fundsGrowthPercent,
+                   "top of the stress world's funds and investment growth, in percent (default: as under --res)");
     CLI11_PARSE(app, argc, argv);
 
     if (options.res.empty())

@@ -36,12 +36,15 @@ void TopGrowth(Json& range, int32_t top)
         range[1] = std::max(range[0].get<int32_t>(), top);
 }
 
-void TopNativesGrowth(Json& land, int32_t top)
+void TopNativesGrowth(Json& land, const StressWorldShape& shape)
 {
     if (!land.contains("AboriginalInfo"))
         return;
-    for (const char* key : {"ProsperityIncrease", "HumanIncrease"})
-        TopGrowth(land["AboriginalInfo"][key], top);
+    Json& natives = land["AboriginalInfo"];
+    TopGrowth(natives["ProsperityIncrease"], shape.growthPercent);
+    TopGrowth(natives["HumanIncrease"], shape.growthPercent);
+    if (shape.fundsGrowthPercent > 0)
+        TopGrowth(natives["FundsIncrease"], shape.fundsGrowthPercent);
 }
 
 Json Route(int32_t index, int32_t from, int32_t to, int32_t length)
@@ -58,7 +61,7 @@ std::vector<int32_t> GrowLands(Json& land, const StressWorldShape& shape, Engine
     std::vector<int32_t> open;
     std::vector<Json> templates;
     for (auto& record : land["lands"]) {
-        TopNativesGrowth(record, shape.growthPercent);
+        TopNativesGrowth(record, shape);
         if (record["Type"] != "RegimeLead") {
             open.push_back(record["LandID"].get<int32_t>());
             templates.push_back(record);
@@ -87,8 +90,13 @@ std::vector<int32_t> GrowLands(Json& land, const StressWorldShape& shape, Engine
 void GrowRegimes(Json& regimes, const StressWorldShape& shape, const std::vector<int32_t>& lands,
                  Engine::Random& random)
 {
-    for (auto& regime : regimes)
+    for (auto& regime : regimes) {
         TopGrowth(regime["HumanIncrease"], shape.growthPercent);
+        if (shape.fundsGrowthPercent > 0) {
+            TopGrowth(regime["Increase"], shape.fundsGrowthPercent);
+            TopGrowth(regime["InvestIncrease"], shape.fundsGrowthPercent);
+        }
+    }
     if (regimes.empty() || lands.empty())
         return;
     const auto originals = static_cast<int32_t>(regimes.size());
