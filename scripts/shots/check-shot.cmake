@@ -17,8 +17,10 @@ foreach(name IN LISTS NAMES)
 endforeach()
 file(MAKE_DIRECTORY ${shot_dir})
 file(REMOVE ${shots})
+# Under the sanitizers the run still checks every memory access, but not leaks: the X,
+# D-Bus and driver libraries a real window loads keep memory to the end of the process.
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" env SDL_RENDER_DRIVER=software
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" env SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0
           ${VEXO} --res ${RES} --script ${SCRIPT} --shot ${SHOT}
   RESULT_VARIABLE result
   TIMEOUT 240)
