@@ -23,11 +23,7 @@ protected:
         Testing::ResetCalendar();
         ASSERT_EQ(Logic::AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
     }
-    void TearDown() override
-    {
-        Logic::AutoPlay::UnloadWorld();
-        Testing::ResetCalendar();
-    }
+    void TearDown() override { Testing::ResetAfterWholeGames(); }
 
     GameSetup Setup(uint64_t seed) const { return {Testing::CountryIds().back(), Testing::ModeIds()[1], seed}; }
 };

@@ -17,11 +17,7 @@ namespace {
 class WholeGameStressTest : public ::testing::Test {
 protected:
     void SetUp() override { Testing::ResetCalendar(); }
-    void TearDown() override
-    {
-        Logic::AutoPlay::UnloadWorld();
-        Testing::ResetCalendar();
-    }
+    void TearDown() override { Testing::ResetAfterWholeGames(); }
 
     // Small enough for a test, large enough to run past the default world everywhere.
     const StressWorldShape shape{150, 10, 25, 40, 3};

@@ -25,11 +25,7 @@ protected:
         Testing::ResetCalendar();
         ASSERT_EQ(Logic::AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
     }
-    void TearDown() override
-    {
-        Logic::AutoPlay::UnloadWorld();
-        Testing::ResetCalendar();
-    }
+    void TearDown() override { Testing::ResetAfterWholeGames(); }
 };
 
 std::string Name(const GameSetup& setup, int round)

@@ -5,7 +5,10 @@
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Land/LandLogic.h"
+#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Player/FightEntry.h"
+#include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
@@ -107,6 +110,16 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
         played.end = *game.LastSummary();
     ExpectNothingLeft(name);
     return played;
+}
+
+void ResetAfterWholeGames()
+{
+    AutoPlay::UnloadWorld();
+    Player::SetFightEntry(nullptr);
+    Player::SetRegimeForces(nullptr);
+    Player::SetAboriginalForces(nullptr);
+    Time::TimeLogic::CurLogic().OnDestroy();
+    Time::TimeLogic::OnResume();
 }
 
 std::vector<int32_t> CountryIds()

@@ -33,6 +33,11 @@ struct PlayedGame {
 PlayedGame PlayCheckedGame(Logic::AutoPlay::HeadlessGame& game, const Logic::AutoPlay::GameSetup& setup,
                            const std::string& name);
 
+// After a test that played games: the tables go, the calendar is reset, and the ways into
+// battles and forces that a game's set-up installs for the whole process are taken out, so
+// that the tests that follow find them as a fresh process does.
+void ResetAfterWholeGames();
+
 // Every country (its land id) and every mode of the loaded world, in table order.
 std::vector<int32_t> CountryIds();
 std::vector<int32_t> ModeIds();

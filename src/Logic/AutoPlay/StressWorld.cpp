@@ -9,6 +9,7 @@
 #include "Loader/AssetBundleDir.h"
 #include "Loader/TextLoader.h"
 #include "Loader/TxtAssetPack.h"
+#include "Logic/AutoPlay/WorldLoader.h"
 
 #include <algorithm>
 #include <map>
@@ -152,12 +153,11 @@ std::string LoadStressWorld(const std::string& resDir, const StressWorldShape& s
     for (const auto& d : diag.All())
         if (d.severity == Authoring::Severity::Error)
             return Authoring::Format(d);
-    Data::StaticData::OnDestroy();
+    UnloadWorld();
     for (const auto& table : Data::StaticData::Tables())
         if (auto bytes = Authoring::WriteTable(world, table.fileName))
             table.mgr.LoadBytes(*bytes);
     Loader::TextLoader::Instance().InitTextLoader(tables);
-    Data::Tips::SystemTips::UnLoadSysTips();
     Data::Tips::SystemTips::LoadTips();
     return {};
 }

@@ -4,6 +4,7 @@
 #include "Data/Tips/SystemTips.h"
 #include "Loader/AssetBundleDir.h"
 #include "Loader/TextLoader.h"
+#include "Logic/Game/GameLogic.h"
 
 namespace Kestrola::Vexo::Logic::AutoPlay {
 
@@ -12,9 +13,8 @@ std::string LoadWorld(const std::string& resDir)
     std::string root = resDir;
     if (!root.empty() && !root.ends_with('/'))
         root += '/';
+    UnloadWorld();
     Loader::TextLoader::Instance().InitTextLoader(root + Loader::AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
-    Data::Tips::SystemTips::UnLoadSysTips();
-    Data::StaticData::OnDestroy();
     Data::Tips::SystemTips::LoadTips();
     Data::StaticData::LoadStaticData();
     std::string missing;
@@ -29,6 +29,8 @@ std::string LoadWorld(const std::string& resDir)
 
 void UnloadWorld()
 {
+    // The chosen mode is a row of the tables that go.
+    Game::GameLogic::SelectMode(nullptr);
     Data::StaticData::OnDestroy();
     Data::Tips::SystemTips::UnLoadSysTips();
 }
