@@ -19,6 +19,7 @@ namespace Kestrola::Vexo::Testing {
 
 using namespace Logic;
 using AutoPlay::GamePhase;
+using Logic::GameView;
 
 namespace {
 // Far above what a game can earn, far below where 64 bits wrap.
@@ -91,6 +92,11 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     for (; frames < budget && game.Phase() != GamePhase::Playing; ++frames)
         game.RunFrame();
     EXPECT_EQ(game.Phase(), GamePhase::Playing) << name << ": the game was never entered";
+    // In a game: the main screen instead of the home one, no cover, the darker modal layer.
+    EXPECT_TRUE(game.Views().IsShown(GameView::Gaming)) << name;
+    EXPECT_FALSE(game.Views().IsShown(GameView::Home)) << name;
+    EXPECT_FALSE(game.Views().IsLoading()) << name;
+    EXPECT_FLOAT_EQ(game.Views().ModalColor()[3], 0.72f) << name;
     played.start = AutoPlay::CaptureGameSummary();
     played.startCoin = Player::PlayerLogic::CurCoin();
     played.startFleet = Boat::BoatLogic::CurAllBoatDataList().size();
@@ -109,6 +115,12 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     if (played.ended)
         played.end = *game.LastSummary();
     ExpectNothingLeft(name);
+    // Back home: the home screen over a map that no window darkens.
+    EXPECT_TRUE(game.Views().IsShown(GameView::Home)) << name;
+    EXPECT_FALSE(game.Views().IsShown(GameView::Gaming)) << name;
+    EXPECT_FALSE(game.Views().IsLoading()) << name;
+    EXPECT_EQ(game.Views().ModalColor()[3], 0.0f) << name;
+    EXPECT_FALSE(game.Windows().AnyOpen()) << name;
     return played;
 }
 

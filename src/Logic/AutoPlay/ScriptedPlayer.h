@@ -41,7 +41,6 @@ public:
     // Every frame boundary of a running game, counted from the game's start.
     void OnFrame(int64_t gameFrame);
 
-    int ActEveryFrames() const { return m_ActEveryFrames; }
     const Counts& Done() const { return m_Counts; }
 
 private:
