@@ -44,11 +44,12 @@ std::string GameLine(int index, const GameSetup& setup, HeadlessGame& game, cons
     const auto& done = player.Done();
     return fmt::format("game {} country={} mode={} seed={} frames={} {} dialogues={} battle_tips={} wins={} losses={} "
                        "trade_orders={} explore_orders={} guard_orders={} works={} tasks={} research={} boats_ordered={} cannons={} "
-                       "battles_started={} timers_after={}",
+                       "battles_started={} adverts={} sold={} cancels={} research_paused={} timers_after={}",
                        index, setup.countryId, setup.modeId, setup.seed, game.GameFrame(), FormatSummary(summary),
                        shown.dialogues, shown.fightTips, shown.fightWins, shown.fightLosses, done.tradeOrders,
                        done.exploreOrders, done.guardOrders, done.worksStarted, done.tasksQueued, done.researchStarted,
-                       done.boatsOrdered, done.cannonsBought, done.battlesStarted,
+                       done.boatsOrdered, done.cannonsBought, done.battlesStarted, done.adverts, done.boatsSold,
+                       done.cancels, done.researchPaused,
                        Logic::Time::TimeLogic::TimersInUse());
 }
 

@@ -5,6 +5,7 @@
 #include "Logic/Boat/BoatWorkData.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Building/BuildingLogic.h"
+#include "Logic/Fight/FightLogic.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PlayerLogic.h"
@@ -108,6 +109,8 @@ void ScriptedPlayer::Act()
     Research();
     BuildBoats();
     StartBattles(lands);
+    WatchAdverts(lands);
+    ChangeMind(lands);
 }
 
 uint64_t ScriptedPlayer::Reserve() const
@@ -319,6 +322,69 @@ void ScriptedPlayer::StartBattles(const std::vector<LandPtr>& lands)
             ++m_Counts.battlesStarted;
             return;
         }
+    }
+}
+
+void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
+{
+    if (!Chance(10))
+        return;
+    // The ship information window's buttons, each while adverts of its kind are left; an
+    // advert without the advert service counts as watched at once.
+    for (const auto& land : lands) {
+        if (!land->CurBuildData() || !Fight::FightLogic::GetFightLandData(land->CurLandId()))
+            continue;
+        const auto kind = static_cast<Common::AdType>(m_Random.Range(2, 5));
+        const bool spent = kind == Common::AdType::AddAttribute ? PlayerLogic::SpendAddAttribute()
+                           : kind == Common::AdType::AddBlood   ? PlayerLogic::SpendAddBlood()
+                                                                : PlayerLogic::SpendAddSpeed();
+        if (spent) {
+            Fight::FightLogic::OnAdAttributeEvent(kind, land->CurLandId());
+            ++m_Counts.adverts;
+        }
+        return;
+    }
+}
+
+void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
+{
+    if (!Chance(3))
+        return;
+    switch (m_Random.Below(4)) {
+    case 0:
+        // The land detail window refunds a waiting task.
+        for (const auto& land : lands)
+            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && land->OnCancelTaskEvent()) {
+                ++m_Counts.cancels;
+                return;
+            }
+        return;
+    case 1:
+        // The shipyard refunds the last order in full, then takes it off the queue.
+        if (const auto queue = BoatLogic::AllBuildingBoatList(); !queue.empty()) {
+            PlayerLogic::OnAddCoinEvent(queue.back()->CostPrice());
+            if (BoatLogic::RemoveBuildBoatEvent(queue.back()))
+                ++m_Counts.cancels;
+        }
+        return;
+    case 2:
+        if (auto* building = Building::BuildingLogic::GetResearchBuilding()) {
+            building->StopResearch();
+            ++m_Counts.researchPaused;
+        }
+        return;
+    default: {
+        const auto& fleet = BoatLogic::CurAllBoatDataList();
+        if (fleet.size() <= 3)
+            return;
+        BoatPtr weakest;
+        for (const auto& boat : fleet)
+            if (boat->CurBoatState() != BoatState::Fight && (!weakest || boat->GetTotalFight() < weakest->GetTotalFight()))
+                weakest = boat;
+        if (weakest && BoatLogic::OnSellBoatEvent(weakest))
+            ++m_Counts.boatsSold;
+        return;
+    }
     }
 }
 

@@ -17,7 +17,8 @@ namespace Kestrola::Vexo::Logic::AutoPlay {
 // A small automatic player. Every N frames of a running game it does what the screens let
 // a player do: trade trips and explorations for its idle boats, settlements and hires with
 // their tasks, research, boats from the shipyard, cannons for its boats, armed boats to
-// guard its most threatened lands and, now and then, a battle against a force there. It draws only from a generator of its
+// guard its most threatened lands, now and then a battle against a force there with the
+// battle adverts, and now and then a cancel, a pause or a sale. It draws only from a generator of its
 // own, seeded per game, so the game's draws stay as they are; it never reads the time.
 class ScriptedPlayer {
 public:
@@ -32,6 +33,10 @@ public:
         int64_t boatsOrdered = 0;
         int64_t cannonsBought = 0;
         int64_t battlesStarted = 0;
+        int64_t adverts = 0;
+        int64_t boatsSold = 0;
+        int64_t cancels = 0;
+        int64_t researchPaused = 0;
     };
 
     explicit ScriptedPlayer(int actEveryFrames = 30);
@@ -57,6 +62,11 @@ private:
     void BuildBoats();
     void FitCannons();
     void StartBattles(const std::vector<LandPtr>& lands);
+    // Battle adverts for a battle on one of the player's lands, while any are left.
+    void WatchAdverts(const std::vector<LandPtr>& lands);
+    // Now and then the player changes its mind: a waiting task or build is cancelled with
+    // its refund, the running research paused, or the weakest boat sold, wherever it is.
+    void ChangeMind(const std::vector<LandPtr>& lands);
     // Coin the player keeps for the work on its lands.
     uint64_t Reserve() const;
     bool Chance(uint32_t percent) { return m_Random.Below(100) < percent; }
