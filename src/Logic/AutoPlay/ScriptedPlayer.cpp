@@ -62,6 +62,13 @@ std::shared_ptr<Player::RoleData> MostHostile(const Land::LandData& land)
     return roles.empty() ? nullptr : roles.front();
 }
 
+// The land's most hostile force is halfway to a guard's call.
+bool InDanger(const Land::LandData& land)
+{
+    auto rival = MostHostile(land);
+    return rival && rival->EnemyValue() >= kGuardHostility / 2;
+}
+
 // An armed boat lying free at one of the player's worked lands, away from home.
 bool IsGuard(const Boat::BoatData& boat)
 {
@@ -130,22 +137,36 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
     }
     // A copy: an order may change the fleet's list.
     const auto fleet = BoatLogic::CurAllBoatDataList();
+    const size_t maxGuards = fleet.size() / kGuardShare;
+    const size_t maxExplorers = fleet.size() / 2;
+    size_t guards = 0;
+    size_t explorers = 0;
+    for (const auto& boat : fleet)
+        explorers += boat->CurBoatState() == BoatState::Search;
+    const auto order = [&](const BoatPtr& boat) {
+        const bool wasExploring = boat->CurBoatState() == BoatState::Search;
+        OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
+        explorers += (boat->CurBoatState() == BoatState::Search) - wasExploring;
+    };
     for (const auto& boat : fleet) {
         switch (boat->CurBoatState()) {
         case BoatState::None:
         case BoatState::Free:
-            if (!IsGuard(*boat))
-                OrderBoat(boat, tradeLands, exploreLands);
+            // A guard stays while its land is in danger and the guards are few enough.
+            if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::GetLandDataById(boat->DelongLandId())))
+                ++guards;
+            else
+                order(boat);
             break;
         case BoatState::Search: {
             auto land = LandLogic::GetLandDataById(boat->WorkLandId());
             if (!land || !WantsExploring(*land))
-                OrderBoat(boat, tradeLands, exploreLands);
+                order(boat);
             break;
         }
         case BoatState::Trade:
             if (!exploreLands.empty() && Chance(2))
-                OrderBoat(boat, {}, exploreLands);
+                OrderBoat(boat, {}, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
             break;
         default: break;
         }
