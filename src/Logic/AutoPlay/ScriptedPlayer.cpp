@@ -2,7 +2,6 @@
 
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
-#include "Logic/Boat/BoatWorkData.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
