@@ -10,6 +10,8 @@
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Player/FightEntry.h"
+#include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/IUIViews.h"
@@ -78,6 +80,10 @@ void GameLogic::OnDestroyGame()
     Fight::FightLogic::Instance().OnDestroy();
     Building::BuildingLogic::Instance().OnDestroy();
     Player::PlayerLogic::Instance().OnDestroy();
+    // Until the next set-up the lands reach no battles and find no forces.
+    Player::SetFightEntry(nullptr);
+    Player::SetRegimeForces(nullptr);
+    Player::SetAboriginalForces(nullptr);
     // Last: every timer still held by what came before goes back to the pool here.
     Time::TimeLogic::CurLogic().OnDestroy();
 }
