@@ -85,6 +85,7 @@ struct Figures {
     size_t peakTimers = 0;
     size_t timersCreated = 0;
     int64_t voyages = 0;
+    uint64_t routeSearches = 0;
     double routeMeanUs = 0;
     size_t rivalBoatsFirstYear = 0;
     size_t rivalBoatsLastYear = 0;
@@ -129,6 +130,7 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     std::vector<size_t> rivalBoats;
     int lastYear = Logic::Time::TimeLogic::s_StartDateTime.Year();
     const int64_t cpuStart = CpuNs();
+    const uint64_t searchesStart = Logic::Land::LandLogic::SearchCount();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         game.RunFrame();
@@ -145,6 +147,7 @@ Figures PlayMeasuredGame(const GameSetup& setup)
             break;
     }
     f.cpuSeconds = static_cast<double>(CpuNs() - cpuStart) / 1e9;
+    f.routeSearches = Logic::Land::LandLogic::SearchCount() - searchesStart;
     f.frames = static_cast<int64_t>(frameNs.size());
     f.monthsPerCpuSecond = f.cpuSeconds > 0 ? 912.0 / f.cpuSeconds : 0;
     f.p50Us = Percentile(frameNs, 0.50) / 1000.0;
@@ -178,6 +181,7 @@ void Report(benchmark::State& state, const char* world, const GameSetup& setup, 
     state.counters["frame_max_us"] = f.maxUs;
     state.counters["peak_timers"] = static_cast<double>(f.peakTimers);
     state.counters["voyages"] = static_cast<double>(f.voyages);
+    state.counters["route_searches"] = static_cast<double>(f.routeSearches);
     state.counters["route_mean_us"] = f.routeMeanUs;
     state.counters["rival_boats_per_year"] = f.rivalBoatsPerYear;
     state.counters["max_rss_mb"] = static_cast<double>(f.maxRssKb) / 1024.0;
@@ -189,8 +193,9 @@ void Report(benchmark::State& state, const char* world, const GameSetup& setup, 
                 static_cast<long long>(f.frames), f.cpuSeconds, f.monthsPerCpuSecond);
     std::printf("  frame time p50 %.1f us, p99 %.1f us, max %.1f us\n", f.p50Us, f.p99Us, f.maxUs);
     std::printf("  timers in use at most %zu (pool of %zu)\n", f.peakTimers, f.timersCreated);
-    std::printf("  voyages %lld; a route search takes %.1f us on average (%d random pairs)\n",
-                static_cast<long long>(f.voyages), f.routeMeanUs, kRouteQueries);
+    std::printf("  voyages %lld, route searches %llu; a route search takes %.1f us on average (%d random pairs)\n",
+                static_cast<long long>(f.voyages), static_cast<unsigned long long>(f.routeSearches), f.routeMeanUs,
+                kRouteQueries);
     std::printf("  rival boats %zu after the first year, %zu after the last, %+.1f a year\n", f.rivalBoatsFirstYear,
                 f.rivalBoatsLastYear, f.rivalBoatsPerYear);
     std::printf("  max RSS %.1f MB\n", static_cast<double>(f.maxRssKb) / 1024.0);

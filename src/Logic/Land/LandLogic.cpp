@@ -158,6 +158,7 @@ RouteGraph& LandLogic::Graph()
 
 std::optional<std::vector<int32_t>> LandLogic::SearchPath(int32_t startId, int32_t endId)
 {
+    ++s_SearchCount;
     return Graph().SearchPath(startId, endId, s_MainLandId);
 }
 

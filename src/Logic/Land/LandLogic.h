@@ -50,6 +50,8 @@ public:
 
     // The shortest route, start and end included, or none.
     static std::optional<std::vector<int32_t>> SearchPath(int32_t startId, int32_t endId);
+    // Route searches made since the program started (for the whole-game figures).
+    static uint64_t SearchCount() { return s_SearchCount; }
     static std::optional<std::vector<int32_t>> GetSailList(int32_t startId, int32_t endId) { return SearchPath(startId, endId); }
     static std::shared_ptr<Boat::SailData> CreateSailData(int32_t startId, int32_t endId);
     // The route's length: every line along it; none when no route joins the lands.
@@ -78,6 +80,7 @@ private:
     static std::vector<const Data::Land::FogInfo*> s_LockFogList;
     static int32_t s_MainLandId;
     static std::unique_ptr<RouteGraph> s_RouteGraph;
+    static inline uint64_t s_SearchCount = 0;
 };
 
 } // namespace Kestrola::Vexo::Logic::Land
