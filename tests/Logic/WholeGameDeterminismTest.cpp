@@ -3,7 +3,6 @@
 #include "Logic/AutoPlay/ScriptedPlayer.h"
 #include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/GameRandom.h"
-#include "Support/RecordingWindows.h"
 #include "Support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -16,15 +15,8 @@ using Logic::AutoPlay::ScriptedPlayer;
 
 namespace {
 
-class WholeGameDeterminismTest : public ::testing::Test {
+class WholeGameDeterminismTest : public Testing::DefaultWorldTest {
 protected:
-    void SetUp() override
-    {
-        Testing::ResetCalendar();
-        ASSERT_EQ(Logic::AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
-    }
-    void TearDown() override { Testing::ResetAfterWholeGames(); }
-
     GameSetup Setup(uint64_t seed) const { return {Testing::CountryIds().back(), Testing::ModeIds()[1], seed}; }
 };
 

@@ -3,7 +3,6 @@
 #include "Logic/AutoPlay/ScriptedPlayer.h"
 #include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Time/TimeLogic.h"
-#include "Support/RecordingWindows.h"
 #include "Support/WholeGame.h"
 
 #include <gtest/gtest.h>
@@ -18,15 +17,7 @@ using Logic::AutoPlay::ScriptedPlayer;
 
 namespace {
 
-class WholeGameTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Testing::ResetCalendar();
-        ASSERT_EQ(Logic::AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
-    }
-    void TearDown() override { Testing::ResetAfterWholeGames(); }
-};
+using WholeGameTest = Testing::DefaultWorldTest;
 
 std::string Name(const GameSetup& setup, int round)
 {

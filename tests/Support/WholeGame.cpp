@@ -12,6 +12,7 @@
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Support/RecordingWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,12 @@ std::vector<int32_t> ModeIds()
     for (const auto* mode : Data::StaticData::ModeMgr().AllModeList())
         ids.push_back(mode->ModeId());
     return ids;
+}
+
+void DefaultWorldTest::SetUp()
+{
+    ResetCalendar();
+    ASSERT_EQ(Logic::AutoPlay::LoadWorld(DefaultResDir()), "");
 }
 
 } // namespace Kestrola::Vexo::Testing

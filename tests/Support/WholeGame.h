@@ -3,6 +3,8 @@
 #include "Logic/AutoPlay/HeadlessGame.h"
 #include "Logic/AutoPlay/ScriptedPlayer.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,6 +39,14 @@ PlayedGame PlayCheckedGame(Logic::AutoPlay::HeadlessGame& game, const Logic::Aut
 // battles and forces that a game's set-up installs for the whole process are taken out, so
 // that the tests that follow find them as a fresh process does.
 void ResetAfterWholeGames();
+
+// Whole games on the default world: loaded before each test, everything a game leaves for
+// the process put back after it.
+class DefaultWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override { ResetAfterWholeGames(); }
+};
 
 // Every country (its land id) and every mode of the loaded world, in table order.
 std::vector<int32_t> CountryIds();
