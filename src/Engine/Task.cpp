@@ -26,7 +26,7 @@ bool Task::Step()
     }
 }
 
-bool TaskRunner::StepLogged(Task& task)
+bool StepLogged(Task& task)
 {
     try {
         return task.Step();

@@ -65,6 +65,9 @@ private:
     std::coroutine_handle<promise_type> m_Handle;
 };
 
+// Runs one step of a task; a step that throws is logged and ends the task (false).
+bool StepLogged(Task& task);
+
 // Advances each of its tasks by one step per frame. A started task runs its first step
 // at once; tasks started during Update are next stepped in the following frame. A task
 // whose step throws is logged and dropped, and the others go on.
@@ -76,7 +79,6 @@ public:
     size_t Count() const { return m_Tasks.size(); }
 
 private:
-    static bool StepLogged(Task& task);
     std::vector<std::unique_ptr<Task>> m_Tasks;
 };
 

@@ -8,21 +8,6 @@ namespace Kestrola::Vexo::Common {
 
 namespace Log = Engine::Log;
 
-namespace {
-// One step; a step that throws is logged and ends its task.
-bool StepLogged(Engine::Task& task)
-{
-    try {
-        return task.Step();
-    } catch (const std::exception& e) {
-        Log::Error("Task step failed: {}", e.what());
-    } catch (...) {
-        Log::Error("Task step failed");
-    }
-    return false;
-}
-} // namespace
-
 SingleTaskRunner::SingleTaskRunner() { s_AllRunners.push_back(this); }
 
 SingleTaskRunner& SingleTaskRunner::Spwan()
@@ -53,7 +38,7 @@ Engine::Task SingleTaskRunner::LoadingSync(Engine::Task routine)
     m_IsLoading = true;
     // Stepped here rather than awaited: a routine that throws ends, and the runner still
     // goes back to the pool.
-    while (StepLogged(routine))
+    while (Engine::StepLogged(routine))
         co_yield {};
     Respwan();
 }
@@ -121,7 +106,7 @@ void SingleTaskRunner::Step(size_t index)
 {
     Engine::Task* task = m_Tasks[index].task.get(); // stays put while m_Tasks grows
     ++m_StepDepth;
-    bool more = StepLogged(*task);
+    bool more = Engine::StepLogged(*task);
     --m_StepDepth;
     if (!more)
         m_Tasks[index].ended = true;

@@ -127,25 +127,25 @@ void FightData::CheckBoat()
     }
 }
 
-void FightData::AddBoat(const std::shared_ptr<BoatData>& boat)
+void FightData::JoinBoat(const std::shared_ptr<BoatData>& boat)
 {
     m_BoatList.push_back(boat);
     m_TotalBloodValue += Durable(*boat);
     m_BloodValue += Durable(*boat);
     boat->ChangeFightState(m_AttackEvent);
     boat->StartFight();
+}
+
+void FightData::AddBoat(const std::shared_ptr<BoatData>& boat)
+{
+    JoinBoat(boat);
     BroadcastBlood();
 }
 
 void FightData::AddBoats(const Boats& boats)
 {
-    for (const auto& boat : boats) {
-        m_BoatList.push_back(boat);
-        m_TotalBloodValue += Durable(*boat);
-        m_BloodValue += Durable(*boat);
-        boat->ChangeFightState(m_AttackEvent);
-        boat->StartFight();
-    }
+    for (const auto& boat : boats)
+        JoinBoat(boat);
     BroadcastBlood();
 }
 

@@ -73,6 +73,8 @@ private:
     // The full blood of the side: its people, its boats and the advert's blood.
     float FullBlood() const;
     void BroadcastBlood() const;
+    // A boat joins the side: its blood counts and it starts firing.
+    void JoinBoat(const std::shared_ptr<Boat::BoatData>& boat);
     // Takes off the side the boats that died or retreated.
     void CheckBoat();
     // A beaten force's boats that it no longer holds leave with it.
