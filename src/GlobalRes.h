@@ -1,6 +1,5 @@
 #pragma once
 #include "Toolkit/Geometry.h"
-#include "Toolkit/ImageDef.h"
 
 #include <memory>
 #include <optional>
@@ -22,23 +21,27 @@ struct SceneCamera {
     float orthographicSize = 0; // half the visible height, in map units
 };
 
-// A scene-object template, told apart by its name; its look is drawn by code.
+// A fog bank's template, told apart by its name: how far its mist reaches round its own
+// point and each land it hides, and its colours. The bank itself is drawn by code.
 struct SceneTemplate {
     std::string name;
-    Toolkit::Vec2 size;
-    Toolkit::ArtSpec art;
+    float reach = 200;
+    Toolkit::Color mist{0.92f, 0.91f, 0.87f, 1};
+    Toolkit::Color fold{0.55f, 0.6f, 0.62f, 1};
 };
 
 // The few resources the scene itself supplies, set when the scene is made and only read
 // afterwards. One lives with the game's scene.
 class GlobalRes {
 public:
+    // The sea scene as the game ships it, unless told otherwise: a gold highlight, the
+    // camera at the home screen's zoom, and the three fog banks of the tables.
     struct Fields {
         std::string m_CNFont; // font file used while the interface is Chinese
         std::string m_EnFont; // font file used while the interface is English
-        Material m_SelectLandMat;
-        SceneCamera m_MapCamera;
-        std::vector<SceneTemplate> m_objFog;
+        Material m_SelectLandMat{"selectLand", Toolkit::Color::FromRgba8(255, 214, 120, 235), 4};
+        SceneCamera m_MapCamera{{0, 0}, 3.5f};
+        std::vector<SceneTemplate> m_objFog{{"fog_small", 170}, {"fog_medium", 210}, {"fog_large", 250}};
     };
 
     explicit GlobalRes(Fields fields);

@@ -48,7 +48,6 @@ GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
     // The one CJK font carries the Latin letters too.
     fields.m_CNFont = window.Fonts().Path();
     fields.m_EnFont = fields.m_CNFont;
-    fields.m_SelectLandMat = {"selectLand", Toolkit::Color::FromRgba8(255, 214, 120, 220), 4};
     return fields;
 }
 

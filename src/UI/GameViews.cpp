@@ -45,6 +45,16 @@ void GameViews::HideView(Logic::GameView view)
     UIMgr::HideUI(View(view).ViewInfo());
 }
 
+Engine::Task GameViews::LoadSceneSync(std::string)
+{
+    co_return;
+}
+
+Engine::Task GameViews::LoadUISync(std::string pkgName)
+{
+    return UIMgr::LoadUISync(std::move(pkgName));
+}
+
 void GameViews::ShowLoading()
 {
     UIBigLoading::Show();

@@ -15,6 +15,8 @@ public:
 
     Engine::Task ShowViewSync(Logic::GameView view) override;
     void HideView(Logic::GameView view) override;
+    Engine::Task LoadSceneSync(std::string sceneName) override;
+    Engine::Task LoadUISync(std::string pkgName) override;
     void ShowLoading() override;
     void HideLoading() override;
     void SetModalLayerColor(float r, float g, float b, float a) override;
