@@ -28,13 +28,14 @@ using Logic::StepEachFrame;
 void GameMain::Awake()
 {
     InitGameLoader();
-    UI::UIMgr::Prepare();
+    if (m_Screens)
+        UI::UIMgr::Prepare();
 }
 
 void GameMain::Start()
 {
     if (auto* runner = Common::MainTaskRunner::Instance())
-        runner->Start(InitLoadSync());
+        runner->Start(InitLoadSync(m_Screens, m_LoadWorld));
     else
         Engine::Log::Error("GameMain Start: no MainTaskRunner");
 }
@@ -58,20 +59,26 @@ void GameMain::OnApplicationQuit()
     UI::UIMgr::DestoryAll();
 }
 
-void GameMain::InitGameLoader()
+void GameMain::InitGameLoader() const
 {
-    Loader::TextLoader::Instance().InitTextLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
+    if (m_LoadWorld)
+        Loader::TextLoader::Instance().InitTextLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
+    if (!m_Screens)
+        return;
     Loader::ShaderLoader::Instance().InitShaderLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_SHADER);
     Loader::TemplateLoader::Instance().InitTemplateLoader();
     Loader::UIPackageLoader::Instance().InitUILoader();
 }
 
-Engine::Task GameMain::InitLoadSync()
+Engine::Task GameMain::InitLoadSync(bool screens, bool loadWorld)
 {
     UI::UIBigLoading::Show();
-    co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
-    co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
-    co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+    if (loadWorld) {
+        co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
+        co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
+    }
+    if (screens)
+        co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
     co_await StepEachFrame(Logic::Home::HomeLogic::ShowHomeSync());
     // Written on every start, whatever the channel.
     Engine::Log::Error("渠道：{}", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));
