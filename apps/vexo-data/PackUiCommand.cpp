@@ -1,14 +1,14 @@
 #include "Commands.h"
+#include "Engine/FileRead.h"
 #include "Loader/AssetBundleDir.h"
 #include "Loader/PackWriter.h"
+#include "Toolkit/Packages.h"
 #include "Toolkit/PackageReader.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace Kestrola::Vexo::DataTool {
@@ -31,10 +31,13 @@ int RunPackUi(const std::string& sourceDir, const std::string& outDir)
 
     std::vector<std::pair<std::string, Loader::PackWriter>> packs;
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string json = text.str();
+        Engine::FileReadError error;
+        auto bytes = Engine::ReadWholeFile(file.string(), Toolkit::Packages::kMaxFileBytes, &error);
+        if (!bytes) {
+            fmt::print(stderr, "error: {}: cannot be read ({})\n", file.generic_string(), error.reason);
+            return 1;
+        }
+        std::string json(bytes->begin(), bytes->end());
         auto package = Toolkit::ReadPackage(json, file.generic_string());
         if (!package) {
             fmt::print(stderr, "error: {}: not a UI package (see the line above)\n", file.generic_string());

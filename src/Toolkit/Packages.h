@@ -21,6 +21,9 @@ public:
     // Reads a package file's text and registers it; null (logged) when it is rejected.
     // Image files are looked for in folder.
     static PackagePtr AddFromJson(std::string_view json, std::string_view source, const std::string& folder = {});
+    // A package file larger than this is refused (the default packages are a few KiB).
+    static constexpr uint64_t kMaxFileBytes = 16ull << 20;
+    // Only a regular file of at most kMaxFileBytes is read.
     static PackagePtr AddFromFile(const std::string& path);
     static PackagePtr Get(std::string_view name);
     static bool Remove(std::string_view name);
