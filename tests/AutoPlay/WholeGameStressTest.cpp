@@ -1,8 +1,8 @@
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/StressWorld.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/StressWorld.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Land/LandLogic.h"
 #include "Support/RecordingWindows.h"
 #include "Support/WholeGame.h"
@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace Kestrola::Vexo;
-using Logic::AutoPlay::StressWorldShape;
+using AutoPlay::StressWorldShape;
 
 namespace {
 
@@ -27,10 +27,10 @@ protected:
 
 TEST_F(WholeGameStressTest, GrowsTheDefaultWorldToTheShape)
 {
-    ASSERT_EQ(Logic::AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
+    ASSERT_EQ(AutoPlay::LoadWorld(Testing::DefaultResDir()), "");
     const size_t defaultLands = Data::StaticData::LandMgr().AllLand().Size();
     const size_t defaultKnown = Data::StaticData::LandMgr().DefaultUnlockList().size();
-    ASSERT_EQ(Logic::AutoPlay::LoadStressWorld(Testing::DefaultResDir(), shape), "");
+    ASSERT_EQ(AutoPlay::LoadStressWorld(Testing::DefaultResDir(), shape), "");
     EXPECT_EQ(Data::StaticData::LandMgr().AllLand().Size(), 150u);
     EXPECT_EQ(Data::StaticData::RegimeMgr().GetAllRegimeList().size(), 10u);
     const auto* first = Data::StaticData::InitialMgr().GetInitials().front();
@@ -47,11 +47,11 @@ TEST_F(WholeGameStressTest, GrowsTheDefaultWorldToTheShape)
 
 TEST_F(WholeGameStressTest, AWholeGameOnTheStressWorldLeavesNothingBehind)
 {
-    ASSERT_EQ(Logic::AutoPlay::LoadStressWorld(Testing::DefaultResDir(), shape), "");
-    Logic::AutoPlay::HeadlessGame game(10);
-    Logic::AutoPlay::ScriptedPlayer player(5);
+    ASSERT_EQ(AutoPlay::LoadStressWorld(Testing::DefaultResDir(), shape), "");
+    AutoPlay::HeadlessGame game(10);
+    AutoPlay::ScriptedPlayer player(5);
     game.SetPlayer(&player);
-    const Logic::AutoPlay::GameSetup setup{Testing::CountryIds().front(), Testing::ModeIds().back(), 9};
+    const AutoPlay::GameSetup setup{Testing::CountryIds().front(), Testing::ModeIds().back(), 9};
     const auto played = Testing::PlayCheckedGame(game, setup, "stress");
     ASSERT_TRUE(played.ended);
     EXPECT_GT(played.end.landsKnown, 100u);

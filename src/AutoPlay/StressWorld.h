@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // The shape of a world far beyond the default one, for benchmarks.
 struct StressWorldShape {
@@ -27,4 +27,4 @@ struct StressWorldShape {
 // wrong.
 std::string LoadStressWorld(const std::string& resDir, const StressWorldShape& shape);
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // Loads a world from a resource folder (the one holding StaticData/) through the game's own
 // loaders: the tips text, then the twelve tables in their order. Returns what is missing
@@ -10,4 +10,4 @@ std::string LoadWorld(const std::string& resDir);
 // Drops the tables and the tips, and the chosen mode, a row of those tables.
 void UnloadWorld();
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,4 +1,4 @@
-#include "Logic/AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/ScriptedPlayer.h"
 
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
-using Boat::BoatLogic;
+using Logic::Boat::BoatLogic;
 using Common::BoatState;
-using Land::LandLogic;
-using Player::PlayerLogic;
+using Logic::Land::LandLogic;
+using Logic::Player::PlayerLogic;
 
 namespace {
 
@@ -33,13 +33,13 @@ constexpr size_t kGuardShare = 3;
 
 float CommonValue(Common::CommonType type) { return Data::StaticData::CommonMgr().GetCommonValue(type); }
 
-bool IsForeignHome(const Land::LandData& land)
+bool IsForeignHome(const Logic::Land::LandData& land)
 {
     return !land.CurLandInfo() || land.CurLandInfo()->Type() == Common::LandType::RegimeLead;
 }
 
 // More exploring would open something: the settlement threshold, a product or a fog.
-bool WantsExploring(const Land::LandData& land)
+bool WantsExploring(const Logic::Land::LandData& land)
 {
     const uint64_t explore = land.Explore();
     if (static_cast<float>(explore) < CommonValue(Common::CommonType::BuildSettlementSearch))
@@ -55,21 +55,21 @@ bool WantsExploring(const Land::LandData& land)
 }
 
 // The most hostile force on the land, or none.
-std::shared_ptr<Player::RoleData> MostHostile(const Land::LandData& land)
+std::shared_ptr<Logic::Player::RoleData> MostHostile(const Logic::Land::LandData& land)
 {
     auto roles = land.GetRoleDatas();
     return roles.empty() ? nullptr : roles.front();
 }
 
 // The land's most hostile force is halfway to a guard's call.
-bool InDanger(const Land::LandData& land)
+bool InDanger(const Logic::Land::LandData& land)
 {
     auto rival = MostHostile(land);
     return rival && rival->EnemyValue() >= kGuardHostility / 2;
 }
 
 // An armed boat lying free at one of the player's worked lands, away from home.
-bool IsGuard(const Boat::BoatData& boat)
+bool IsGuard(const Logic::Boat::BoatData& boat)
 {
     if (boat.CurBoatState() != BoatState::Free || boat.GetBoatFireValue() <= 0 ||
         boat.DelongLandId() == LandLogic::CurMainLandId())
@@ -80,7 +80,7 @@ bool IsGuard(const Boat::BoatData& boat)
 
 uint64_t BoatCost(int32_t price)
 {
-    const auto* buff = Buff::BuffLogic::GetBuffData(static_cast<int32_t>(Common::BuffType::BuildingBoatCoin));
+    const auto* buff = Logic::Buff::BuffLogic::GetBuffData(static_cast<int32_t>(Common::BuffType::BuildingBoatCoin));
     return static_cast<uint64_t>(std::max(0, buff ? buff->BuildingBoatCoin(price) : price));
 }
 
@@ -178,7 +178,7 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
     // Now and then a free boat joins a battle on one of the player's lands.
     if (boat->CurBoatState() == BoatState::Free && Chance(30))
         for (const auto& land : tradeLands)
-            if (land->CurBuildData() && Player::FightEntry().HasFight(land->CurLandId()) &&
+            if (land->CurBuildData() && Logic::Player::FightEntry().HasFight(land->CurLandId()) &&
                 BoatLogic::OnBoatTaskEvent(boat, BoatState::Sail, land->CurLandId()))
                 return true;
     const bool trade = !tradeLands.empty() && (exploreLands.empty() || Chance(60));
@@ -240,11 +240,11 @@ void ScriptedPlayer::WorkLands(const std::vector<LandPtr>& lands)
 
 void ScriptedPlayer::Research()
 {
-    using Building::BuildingLogic;
+    using Logic::Building::BuildingLogic;
     if (BuildingLogic::GetResearchBuilding())
         return;
-    std::vector<Building::BuildingData*> stopped;
-    std::vector<Building::BuildingData*> open;
+    std::vector<Logic::Building::BuildingData*> stopped;
+    std::vector<Logic::Building::BuildingData*> open;
     const uint64_t coin = PlayerLogic::CurCoin();
     for (const auto& tree : BuildingLogic::BuildingDataList())
         for (const auto& row : tree->BuildingDataList())
@@ -294,7 +294,7 @@ void ScriptedPlayer::FitCannons()
     if (!Chance(50))
         return;
     // The add-cannon window's choice: the buyable cannon with the highest id.
-    std::shared_ptr<Boat::CannonData> cannon;
+    std::shared_ptr<Logic::Boat::CannonData> cannon;
     for (const auto& entry : BoatLogic::AllCannons())
         if (entry->IsOpen() && (!cannon || entry->Id() >= cannon->Id()))
             cannon = entry;
@@ -316,7 +316,7 @@ void ScriptedPlayer::FitCannons()
             continue;
         const auto num = static_cast<int32_t>(std::min<uint64_t>(static_cast<uint64_t>(room), (coin - Reserve()) / price));
         if (num > 0 && PlayerLogic::OnReduceCoinEvent(price * static_cast<uint64_t>(num))) {
-            boat->AddGoods(std::make_shared<Boat::GoodsData>(Common::GoodsType::Cannon, cannon->Id(),
+            boat->AddGoods(std::make_shared<Logic::Boat::GoodsData>(Common::GoodsType::Cannon, cannon->Id(),
                                                              static_cast<float>(price), num));
             m_Counts.cannonsBought += num;
         }
@@ -352,14 +352,14 @@ void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
     // The ship information window's buttons, each while adverts of its kind are left; an
     // advert without the advert service counts as watched at once.
     for (const auto& land : lands) {
-        if (!land->CurBuildData() || !Fight::FightLogic::GetFightLandData(land->CurLandId()))
+        if (!land->CurBuildData() || !Logic::Fight::FightLogic::GetFightLandData(land->CurLandId()))
             continue;
         const auto kind = static_cast<Common::AdType>(m_Random.Range(2, 5));
         const bool spent = kind == Common::AdType::AddAttribute ? PlayerLogic::SpendAddAttribute()
                            : kind == Common::AdType::AddBlood   ? PlayerLogic::SpendAddBlood()
                                                                 : PlayerLogic::SpendAddSpeed();
         if (spent) {
-            Fight::FightLogic::OnAdAttributeEvent(kind, land->CurLandId());
+            Logic::Fight::FightLogic::OnAdAttributeEvent(kind, land->CurLandId());
             ++m_Counts.adverts;
         }
         return;
@@ -388,7 +388,7 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
         }
         return;
     case 2:
-        if (auto* building = Building::BuildingLogic::GetResearchBuilding()) {
+        if (auto* building = Logic::Building::BuildingLogic::GetResearchBuilding()) {
             building->StopResearch();
             ++m_Counts.researchPaused;
         }
@@ -408,4 +408,4 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
     }
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,8 +1,8 @@
-#include "Logic/AutoPlay/StateHash.h"
+#include "AutoPlay/StateHash.h"
 
 #include <fmt/format.h>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 namespace {
 constexpr uint64_t kPrime = 0x100000001b3ULL;
@@ -27,4 +27,4 @@ void StateHash::Add(std::string_view text)
 
 std::string StateHash::ToText(uint64_t hash) { return fmt::format("{:016x}", hash); }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,15 +1,15 @@
-#include "Logic/AutoPlay/HeadlessWindows.h"
+#include "AutoPlay/HeadlessWindows.h"
 
 #include "Logic/Fight/FightTips.h"
 #include "Logic/Time/TimeLogic.h"
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
-using Time::TimeLogic;
+using Logic::Time::TimeLogic;
 
-HeadlessWindows::HeadlessWindows() { SetUIWindows(this); }
+HeadlessWindows::HeadlessWindows() { Logic::SetUIWindows(this); }
 
-HeadlessWindows::~HeadlessWindows() { SetUIWindows(nullptr); }
+HeadlessWindows::~HeadlessWindows() { Logic::SetUIWindows(nullptr); }
 
 void HeadlessWindows::ShowResultWindow(Common::Callback<> complete)
 {
@@ -35,17 +35,17 @@ void HeadlessWindows::ShowFadeTips(const std::string&, Common::Callback<> showOv
     showOver();
 }
 
-void HeadlessWindows::ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>& tips)
+void HeadlessWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips)
 {
     ++m_Counts.fightTips;
-    if (tips && tips->CurTipsType() == Fight::FightTipsType::Suc)
+    if (tips && tips->CurTipsType() == Logic::Fight::FightTipsType::Suc)
         ++m_Counts.fightWins;
-    if (tips && tips->CurTipsType() == Fight::FightTipsType::Fail)
+    if (tips && tips->CurTipsType() == Logic::Fight::FightTipsType::Fail)
         ++m_Counts.fightLosses;
     if (!m_FightTips)
         TimeLogic::OnPause();
     // The record it replaces never gets its close call, as on screen.
-    m_FightTips = tips ? tips : std::make_shared<Fight::FightTips>();
+    m_FightTips = tips ? tips : std::make_shared<Logic::Fight::FightTips>();
 }
 
 void HeadlessWindows::ShowLoginWindow() { ++m_Counts.logins; }
@@ -87,4 +87,4 @@ void HeadlessWindows::ConfirmResult()
     TimeLogic::OnResume();
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

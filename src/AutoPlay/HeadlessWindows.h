@@ -7,14 +7,14 @@
 #include <optional>
 #include <string>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // The game's windows without a screen, installed for the lifetime of the object. Each kind
 // is one window, as on screen: shown again while open it takes the new data and pauses
 // nothing more. The result, dialogue and battle tips windows pause the calendar while
 // open; fade tips vanish at once; the login window does nothing. AnswerOpenWindows is the
 // player's touch at a frame boundary.
-class HeadlessWindows final : public IUIWindows {
+class HeadlessWindows final : public Logic::IUIWindows {
 public:
     struct Counts {
         int results = 0;
@@ -34,7 +34,7 @@ public:
     void ShowResultWindow(Common::Callback<> complete) override;
     void ShowDialogueWindow(const std::string& dialogue) override;
     void ShowFadeTips(const std::string& tip, Common::Callback<> showOver) override;
-    void ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>& tips) override;
+    void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips) override;
     void ShowLoginWindow() override;
 
     // Closes every window that was open when called, as the screens close them: the
@@ -56,10 +56,10 @@ private:
     void ConfirmResult();
 
     std::optional<std::string> m_Dialogue;
-    std::shared_ptr<Fight::FightTips> m_FightTips;
+    std::shared_ptr<Logic::Fight::FightTips> m_FightTips;
     std::optional<Common::Callback<>> m_Result;
     std::function<void()> m_ResultShown;
     Counts m_Counts;
 };
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

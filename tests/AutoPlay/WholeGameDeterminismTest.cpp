@@ -1,17 +1,17 @@
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Engine/Random.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/GameRandom.h"
 #include "Support/WholeGame.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kestrola::Vexo;
-using Logic::AutoPlay::GamePhase;
-using Logic::AutoPlay::GameSetup;
-using Logic::AutoPlay::HeadlessGame;
-using Logic::AutoPlay::ScriptedPlayer;
+using AutoPlay::GamePhase;
+using AutoPlay::GameSetup;
+using AutoPlay::HeadlessGame;
+using AutoPlay::ScriptedPlayer;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // What a game came to, read from the logic while it still runs (the harness reads it as
 // the result window shows), with a hash of the whole state.
@@ -35,4 +35,4 @@ size_t CountRivalBoats();
 // One line of fields: date, coin, lands, fleet, research, rivals and history.
 std::string FormatSummary(const GameSummary& summary);
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,6 +1,6 @@
-#include "Logic/AutoPlay/HeadlessMap.h"
-#include "Logic/AutoPlay/HeadlessViews.h"
-#include "Logic/AutoPlay/HeadlessWindows.h"
+#include "AutoPlay/HeadlessMap.h"
+#include "AutoPlay/HeadlessViews.h"
+#include "AutoPlay/HeadlessWindows.h"
 #include "Logic/Fight/FightTips.h"
 #include "Logic/IUIViews.h"
 #include "Logic/IUIWindows.h"
@@ -14,7 +14,7 @@
 #include <vector>
 
 using namespace Kestrola::Vexo;
-using Logic::AutoPlay::HeadlessWindows;
+using AutoPlay::HeadlessWindows;
 using Logic::Fight::FightTips;
 using Logic::Fight::FightTipsType;
 using Logic::Time::TimeLogic;
@@ -51,7 +51,7 @@ TEST_F(WholeGameWindowsTest, InstallsItselfForTheLogicWhileItLives)
     EXPECT_EQ(&Logic::UIWindows(), &windows);
     const void* gone = nullptr;
     {
-        Logic::AutoPlay::HeadlessViews views;
+        AutoPlay::HeadlessViews views;
         EXPECT_EQ(&Logic::UIViews(), &views);
         gone = &views;
     }
@@ -136,7 +136,7 @@ TEST_F(WholeGameWindowsTest, FadeTipsVanishAtOnceAndLoginDoesNothing)
 
 TEST(WholeGameViewsTest, ShowsAViewInTheFirstStepOfItsTask)
 {
-    Logic::AutoPlay::HeadlessViews views;
+    AutoPlay::HeadlessViews views;
     auto task = views.ShowViewSync(Logic::GameView::Gaming);
     EXPECT_FALSE(views.IsShown(Logic::GameView::Gaming));
     EXPECT_FALSE(task.Step());

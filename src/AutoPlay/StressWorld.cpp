@@ -1,5 +1,6 @@
-#include "Logic/AutoPlay/StressWorld.h"
+#include "AutoPlay/StressWorld.h"
 
+#include "AutoPlay/WorldLoader.h"
 #include "Data/Authoring/SourceReader.h"
 #include "Data/Authoring/TableDump.h"
 #include "Data/Authoring/TableWriter.h"
@@ -9,12 +10,11 @@
 #include "Loader/AssetBundleDir.h"
 #include "Loader/TextLoader.h"
 #include "Loader/TxtAssetPack.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 
 #include <algorithm>
 #include <map>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 namespace {
 
@@ -162,4 +162,4 @@ std::string LoadStressWorld(const std::string& resDir, const StressWorldShape& s
     return {};
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,10 +1,10 @@
 #pragma once
+#include "AutoPlay/GameSummary.h"
+#include "AutoPlay/HeadlessMap.h"
+#include "AutoPlay/HeadlessViews.h"
+#include "AutoPlay/HeadlessWindows.h"
 #include "Engine/Clock.h"
 #include "Loader/MainTaskRunner.h"
-#include "Logic/AutoPlay/GameSummary.h"
-#include "Logic/AutoPlay/HeadlessMap.h"
-#include "Logic/AutoPlay/HeadlessViews.h"
-#include "Logic/AutoPlay/HeadlessWindows.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ namespace Kestrola::Vexo::Data::Mode {
 class ModeInfo;
 }
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 class ScriptedPlayer;
 
@@ -99,4 +99,4 @@ private:
     size_t m_PeakTimers = 0;
 };
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

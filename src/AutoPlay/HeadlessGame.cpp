@@ -1,8 +1,8 @@
-#include "Logic/AutoPlay/HeadlessGame.h"
+#include "AutoPlay/HeadlessGame.h"
 
+#include "AutoPlay/ScriptedPlayer.h"
 #include "Data/StaticData.h"
 #include "Loader/SingleTaskRunner.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
 #include "Logic/Game/GameLogic.h"
 #include "Logic/GameRandom.h"
 #include "Logic/Home/HomeLogic.h"
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 namespace {
 // A game is 912 seconds of running calendar; every pause and the way in and out cost
@@ -27,7 +27,7 @@ HeadlessGame::HeadlessGame(int fps) : m_Clock(fps)
     m_Map.SetOnGameStart([this] { OnGameStart(); });
     m_Map.SetOnMapReset([this] { OnMapReset(); });
     // The end of the start sequence: the home view, the map, the login window.
-    m_TaskRunner.Start(Home::HomeLogic::ShowHomeSync());
+    m_TaskRunner.Start(Logic::Home::HomeLogic::ShowHomeSync());
     for (int64_t i = 0; i < kFramesToHome && m_TaskRunner.TaskCount() > 0; ++i)
         RunFrame();
 }
@@ -38,8 +38,8 @@ HeadlessGame::~HeadlessGame()
         RunFrame();
     if (m_Phase != GamePhase::Home) {
         // A game left unfinished goes as the result window would take it.
-        Game::GameLogic::OnDestroyGame();
-        Time::TimeLogic::OnResume();
+        Logic::Game::GameLogic::OnDestroyGame();
+        Logic::Time::TimeLogic::OnResume();
     }
     Engine::SetClock(nullptr);
 }
@@ -86,10 +86,10 @@ void HeadlessGame::RunFrame()
         m_Player->OnFrame(m_GameFrame);
     if (m_Phase == GamePhase::Playing)
         ++m_GameFrame;
-    LogicMgr::OnUpdate();
+    Logic::LogicMgr::OnUpdate();
     m_TaskRunner.Update();
     Common::SingleTaskRunner::UpdateAll();
-    m_PeakTimers = std::max(m_PeakTimers, Time::TimeLogic::TimersInUse());
+    m_PeakTimers = std::max(m_PeakTimers, Logic::Time::TimeLogic::TimersInUse());
 }
 
 void HeadlessGame::Choose()
@@ -102,11 +102,11 @@ void HeadlessGame::Choose()
     m_Windows.ResetCounts();
     m_Map.ResetCounts();
     m_Phase = GamePhase::Entering;
-    Game::GameLogic::SelectMode(choice.mode);
-    SeedGameRandom(choice.seed);
+    Logic::Game::GameLogic::SelectMode(choice.mode);
+    Logic::SeedGameRandom(choice.seed);
     if (m_Player)
         m_Player->OnGameStart(choice.seed);
-    Game::GameLogic::OnSelectCountryEvent(*choice.country);
+    Logic::Game::GameLogic::OnSelectCountryEvent(*choice.country);
 }
 
 void HeadlessGame::OnGameStart()
@@ -127,4 +127,4 @@ void HeadlessGame::OnMapReset()
         m_Phase = GamePhase::Home;
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -12,7 +12,7 @@ namespace Kestrola::Vexo::Logic::Fight {
 class FightLandData;
 }
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // The land map's part in a game without a screen, listening on the bus for the lifetime of
 // the object: it follows the boats' voyages, removes a beaten side's flag (acknowledged to
@@ -36,20 +36,20 @@ public:
     void ResetCounts() { m_Sails = m_FlagRemovals = 0; }
 
 private:
-    void OnBoatSail(std::shared_ptr<Boat::BoatData> boat);
-    void OnFlagRemove(std::shared_ptr<Fight::FightLandData> fight);
+    void OnBoatSail(std::shared_ptr<Logic::Boat::BoatData> boat);
+    void OnFlagRemove(std::shared_ptr<Logic::Fight::FightLandData> fight);
     void OnGameStart();
     void OnMapReset();
 
-    Common::Callback<std::shared_ptr<Boat::BoatData>> m_SailListener;
-    Common::Callback<std::shared_ptr<Fight::FightLandData>> m_FlagListener;
+    Common::Callback<std::shared_ptr<Logic::Boat::BoatData>> m_SailListener;
+    Common::Callback<std::shared_ptr<Logic::Fight::FightLandData>> m_FlagListener;
     Common::Callback<> m_GameStartListener;
     Common::Callback<> m_MapResetListener;
-    std::vector<std::weak_ptr<Fight::FightLandData>> m_PendingFlags;
+    std::vector<std::weak_ptr<Logic::Fight::FightLandData>> m_PendingFlags;
     std::function<void()> m_GameStartHook;
     std::function<void()> m_MapResetHook;
     int64_t m_Sails = 0;
     int64_t m_FlagRemovals = 0;
 };
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,13 +1,13 @@
+#include "AutoPlay/HeadlessMap.h"
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
-#include "Logic/AutoPlay/HeadlessMap.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Support/SeaBattle.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kestrola::Vexo;
-using Logic::AutoPlay::HeadlessMap;
+using AutoPlay::HeadlessMap;
 using Logic::Fight::FightLogic;
 using Testing::SeaGame;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // 64-bit FNV-1a over values fed in a fixed order: every integer as its 8 little-endian
 // bytes, every float as the 4 bytes of its bit pattern, text as its length then its bytes.
@@ -36,4 +36,4 @@ private:
     uint64_t m_Hash = 0xcbf29ce484222325ULL;
 };
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

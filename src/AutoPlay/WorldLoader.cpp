@@ -1,4 +1,4 @@
-#include "Logic/AutoPlay/WorldLoader.h"
+#include "AutoPlay/WorldLoader.h"
 
 #include "Data/StaticData.h"
 #include "Data/Tips/SystemTips.h"
@@ -6,7 +6,7 @@
 #include "Loader/TextLoader.h"
 #include "Logic/Game/GameLogic.h"
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 std::string LoadWorld(const std::string& resDir)
 {
@@ -30,9 +30,9 @@ std::string LoadWorld(const std::string& resDir)
 void UnloadWorld()
 {
     // The chosen mode is a row of the tables that go.
-    Game::GameLogic::SelectMode(nullptr);
+    Logic::Game::GameLogic::SelectMode(nullptr);
     Data::StaticData::OnDestroy();
     Data::Tips::SystemTips::UnLoadSysTips();
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

@@ -12,7 +12,7 @@ namespace Kestrola::Vexo::Logic::Boat {
 class BoatData;
 }
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 // A small automatic player. Every N frames of a running game it does what the screens let
 // a player do: trade trips and explorations for its idle boats, settlements and hires with
@@ -49,8 +49,8 @@ public:
     const Counts& Done() const { return m_Counts; }
 
 private:
-    using LandPtr = std::shared_ptr<Land::LandData>;
-    using BoatPtr = std::shared_ptr<Boat::BoatData>;
+    using LandPtr = std::shared_ptr<Logic::Land::LandData>;
+    using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
 
     void Act();
     void OrderBoats(const std::vector<LandPtr>& lands);
@@ -81,4 +81,4 @@ private:
     Counts m_Counts;
 };
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

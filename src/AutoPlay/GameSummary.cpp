@@ -1,6 +1,6 @@
-#include "Logic/AutoPlay/GameSummary.h"
+#include "AutoPlay/GameSummary.h"
 
-#include "Logic/AutoPlay/StateHash.h"
+#include "AutoPlay/StateHash.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Land/LandLogic.h"
@@ -11,13 +11,13 @@
 
 #include <fmt/format.h>
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 namespace {
 
 void AddLands(StateHash& hash, GameSummary& summary)
 {
-    for (const auto& land : Land::LandLogic::AllLandData()) {
+    for (const auto& land : Logic::Land::LandLogic::AllLandData()) {
         hash.Add(land->CurLandId());
         hash.Add(land->Explore());
         hash.Add(land->Human());
@@ -35,14 +35,14 @@ void AddLands(StateHash& hash, GameSummary& summary)
         summary.human += land->Human();
         summary.prosperity += land->Prosperity();
     }
-    summary.landsKnown = Land::LandLogic::AllLandData().size();
-    summary.settlements = Land::LandLogic::GetSettlementTotalCount();
+    summary.landsKnown = Logic::Land::LandLogic::AllLandData().size();
+    summary.settlements = Logic::Land::LandLogic::GetSettlementTotalCount();
     hash.Add(summary.settlements);
 }
 
 void AddFleet(StateHash& hash, GameSummary& summary)
 {
-    using Boat::BoatLogic;
+    using Logic::Boat::BoatLogic;
     for (const auto& boat : BoatLogic::CurAllBoatDataList()) {
         hash.Add(boat->CurBoatId());
         hash.Add(boat->CurBoatState());
@@ -70,7 +70,7 @@ void AddFleet(StateHash& hash, GameSummary& summary)
 
 void AddResearch(StateHash& hash, GameSummary& summary)
 {
-    for (const auto& tree : Building::BuildingLogic::BuildingDataList())
+    for (const auto& tree : Logic::Building::BuildingLogic::BuildingDataList())
         for (const auto& row : tree->BuildingDataList())
             for (const auto& building : row) {
                 hash.Add(building->BuildingId());
@@ -80,7 +80,7 @@ void AddResearch(StateHash& hash, GameSummary& summary)
             }
 }
 
-void AddRole(StateHash& hash, const Player::RoleData& role)
+void AddRole(StateHash& hash, const Logic::Player::RoleData& role)
 {
     hash.Add(role.CurLandId());
     hash.Add(role.EnemyValue());
@@ -92,7 +92,7 @@ void AddRole(StateHash& hash, const Player::RoleData& role)
 
 void AddRivals(StateHash& hash, GameSummary& summary)
 {
-    for (const auto& regime : Player::RegimeLogic::RegimeList()) {
+    for (const auto& regime : Logic::Player::RegimeLogic::RegimeList()) {
         hash.Add(regime->RegimeId());
         hash.Add(regime->TotalHuman());
         hash.Add(regime->TotalFunds());
@@ -106,18 +106,18 @@ void AddRivals(StateHash& hash, GameSummary& summary)
                 ++summary.regimeHoldings;
         }
     }
-    for (const auto& [landId, natives] : Player::AboriginalLogic::DicAboriginalMap()) {
+    for (const auto& [landId, natives] : Logic::Player::AboriginalLogic::DicAboriginalMap()) {
         AddRole(hash, *natives);
         hash.Add(natives->CurFunds());
         hash.Add(natives->TotalFunds());
     }
-    summary.natives = Player::AboriginalLogic::DicAboriginalMap().size();
+    summary.natives = Logic::Player::AboriginalLogic::DicAboriginalMap().size();
     summary.rivalBoats = CountRivalBoats();
 }
 
 void AddPlayer(StateHash& hash, GameSummary& summary)
 {
-    using Player::PlayerLogic;
+    using Logic::Player::PlayerLogic;
     hash.Add(PlayerLogic::CurCoin());
     for (const auto& sum : PlayerLogic::CurAccumulateList()) {
         hash.Add(sum.EType());
@@ -134,10 +134,10 @@ void AddPlayer(StateHash& hash, GameSummary& summary)
 size_t CountRivalBoats()
 {
     size_t boats = 0;
-    for (const auto& regime : Player::RegimeLogic::RegimeList())
+    for (const auto& regime : Logic::Player::RegimeLogic::RegimeList())
         for (const auto& record : regime->LandRecords())
             boats += record->BoatDatas().size();
-    for (const auto& [landId, natives] : Player::AboriginalLogic::DicAboriginalMap())
+    for (const auto& [landId, natives] : Logic::Player::AboriginalLogic::DicAboriginalMap())
         boats += natives->BoatDatas().size();
     return boats;
 }
@@ -146,7 +146,7 @@ GameSummary CaptureGameSummary()
 {
     GameSummary summary;
     StateHash hash;
-    const auto date = Time::TimeLogic::CurTime();
+    const auto date = Logic::Time::TimeLogic::CurTime();
     summary.year = date.Year();
     summary.month = date.Month();
     hash.Add(summary.year);
@@ -168,4 +168,4 @@ std::string FormatSummary(const GameSummary& s)
                        s.fleet, s.shipyardQueue, s.researched, s.regimeHoldings, s.natives, s.rivalBoats, s.history);
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay

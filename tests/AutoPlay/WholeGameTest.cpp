@@ -1,7 +1,7 @@
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/WholeGame.h"
 
@@ -10,10 +10,10 @@
 #include <string>
 
 using namespace Kestrola::Vexo;
-using Logic::AutoPlay::GamePhase;
-using Logic::AutoPlay::GameSetup;
-using Logic::AutoPlay::HeadlessGame;
-using Logic::AutoPlay::ScriptedPlayer;
+using AutoPlay::GamePhase;
+using AutoPlay::GameSetup;
+using AutoPlay::HeadlessGame;
+using AutoPlay::ScriptedPlayer;
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "Logic/AutoPlay/HeadlessMap.h"
+#include "AutoPlay/HeadlessMap.h"
 
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Fight/FightLandData.h"
 
-namespace Kestrola::Vexo::Logic::AutoPlay {
+namespace Kestrola::Vexo::AutoPlay {
 
 using Common::Messenger;
 using Common::MessengerEventDef;
-using BoatPtr = std::shared_ptr<Boat::BoatData>;
-using FightPtr = std::shared_ptr<Fight::FightLandData>;
+using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
+using FightPtr = std::shared_ptr<Logic::Fight::FightLandData>;
 
 HeadlessMap::HeadlessMap()
     : m_SailListener(Common::Callback<BoatPtr>::Bind(this, &HeadlessMap::OnBoatSail)),
@@ -63,4 +63,4 @@ void HeadlessMap::OnMapReset()
         m_MapResetHook();
 }
 
-} // namespace Kestrola::Vexo::Logic::AutoPlay
+} // namespace Kestrola::Vexo::AutoPlay
