@@ -19,8 +19,8 @@ namespace Kestrola::Vexo {
 // The engine's loop around the game. It holds the scene's objects (the global task runner,
 // the loading cover, the object pool, the global resources and GameMain), calls GameMain's
 // entry points at their moments, and runs each frame in a fixed order: input, GameMain's
-// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the task
-// runners, then drawing, with the loading cover kept on top. An exception escaping a step
+// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the work
+// other threads posted to the main thread, the task runners, then drawing, with the loading cover kept on top. An exception escaping a step
 // is logged and the frame goes on.
 class MainLoop {
 public:
