@@ -45,9 +45,10 @@ PackagePtr Packages::Add(PackagePtr package)
     return package;
 }
 
-PackagePtr Packages::AddFromJson(std::string_view json, std::string_view source, const std::string& folder)
+PackagePtr Packages::AddFromJson(std::string_view json, std::string_view source, const std::string& folder,
+                                 const PackedFiles& files)
 {
-    return Add(ReadPackage(json, source, folder));
+    return Add(ReadPackage(json, source, folder, files));
 }
 
 PackagePtr Packages::AddFromFile(const std::string& path)
