@@ -21,9 +21,10 @@ namespace Kestrola::Vexo {
 // autoplay. It holds the scene's objects (the global task runner, the loading cover, the
 // object pool, the global resources and GameMain), calls GameMain's entry points at their
 // moments, and runs each frame in a fixed order: input, GameMain's update (logic, then
-// views), the toolkit (tweens, transitions, timers, layout), the task runners, then drawing,
-// with the loading cover kept on top. An exception escaping a step is logged and the frame
-// goes on. The caller brings the backend and steps the clock.
+// views), the toolkit (tweens, transitions, timers, layout), the work other threads posted
+// to the main thread, the task runners, then drawing, with the loading cover kept on top.
+// An exception escaping a step is logged and the frame goes on. The caller brings the
+// backend and steps the clock.
 class MainLoop {
 public:
     // What differs between the ways the game runs, besides the backend and the clock.
