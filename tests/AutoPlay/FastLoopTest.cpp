@@ -4,7 +4,6 @@
 #include "MainLoop.h"
 #include "Support/ClockScope.h"
 #include "Support/RecordingWindows.h"
-#include "Toolkit/Backend.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
 #include "UI/UIPkgNames.h"
@@ -22,17 +21,6 @@ using Logic::Time::TimeLogic;
 namespace {
 
 std::vector<std::string> g_Steps;
-
-class RecordingRenderer final : public Toolkit::IRenderer {
-public:
-    void Clear(Toolkit::Color) override { g_Steps.push_back("render"); }
-    void FillRect(const Toolkit::Rect&, Toolkit::Color) override {}
-    void DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, Toolkit::Color, const Toolkit::ColorFilter&) override {}
-    void DrawText(std::string_view, Toolkit::Vec2, float, Toolkit::Color) override {}
-    void DrawPolyline(std::span<const Toolkit::Vec2>, float, Toolkit::Color) override {}
-    void PushClip(const Toolkit::Rect&) override {}
-    void PopClip() override {}
-};
 
 Engine::Task RecordForever()
 {
@@ -59,14 +47,14 @@ protected:
     }
     void TearDown() override { Testing::ResetCalendar(); }
 
-    // One frame with a calendar timer due in it, and a renderer handed over.
+    // One frame with a calendar timer due in it.
     std::vector<std::string> Frame()
     {
         timer = TimeLogic::GetCustomTimer();
         timer.Start([] { g_Steps.push_back("logic"); }, 0);
         g_Steps.clear();
         clock.StepFrames(1);
-        loop.RunFrame({}, &renderer);
+        loop.RunFrame();
         TimeLogic::Respwan(timer);
         return g_Steps;
     }
@@ -80,7 +68,6 @@ protected:
                                       if (throwing)
                                           throw std::runtime_error("boom");
                                   }}};
-    RecordingRenderer renderer;
     Logic::Time::TimerHandle timer;
 };
 
@@ -95,7 +82,7 @@ TEST_F(FastLoopTest, TheStartShowsHomeThroughTheInstalledSeamsAndMakesNoScreen)
     EXPECT_EQ(Toolkit::Stage::Current(), nullptr);
 }
 
-TEST_F(FastLoopTest, AFrameRunsInputLogicAndTasksInTheScreensOrderAndDrawsNothing)
+TEST_F(FastLoopTest, AFrameRunsInputLogicAndTasksInTheOrderOfTheScreens)
 {
     const int64_t before = loop.FrameCount();
     EXPECT_EQ(Frame(), (std::vector<std::string>{"input", "logic", "tasks"}));
