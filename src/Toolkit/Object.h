@@ -108,6 +108,8 @@ public:
     const DisplayGear* Gear() const { return m_Gear ? &*m_Gear : nullptr; }
     void SetGear(DisplayGear gear) { m_Gear = std::move(gear); }
     void SetGearVisible(bool v) { m_GearVisible = v; }
+    const Relation& GetRelation() const { return m_Relation; }
+    void SetRelation(Relation relation) { m_Relation = relation; }
 
     // Visible itself: own flag, its group and its gear.
     bool InternalVisible() const;
@@ -167,6 +169,9 @@ private:
     bool m_GearVisible = true;
     bool m_Disposed = false;
     std::optional<DisplayGear> m_Gear;
+    Relation m_Relation;
+    // The parent's size the relation last followed.
+    Vec2 m_RelationBase;
     std::weak_ptr<Group> m_Group;
     std::any m_Data;
     std::vector<std::pair<EventType, EventHandler>> m_Handlers;

@@ -6,6 +6,7 @@
 #include "Logic/IUIViews.h"
 #include "Logic/IUIWindows.h"
 #include "Support/PackFolder.h"
+#include "Support/ProjectPackages.h"
 #include "Support/RecordingWindows.h"
 #include "Support/SourceTree.h"
 #include "Support/StageScope.h"
@@ -15,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +34,7 @@ public:
 
     // Writes UIs/<name>.ui holding the package file.
     void WritePackage(const std::string& name, const std::string& json) const;
-    // Packs the project's own data/ui/<name>.json.
+    // Packs the project's own package, as the data tool does.
     void WriteProjectPackage(const std::string& name) const;
     const PackFolder& Folder() const { return m_Folder; }
 
@@ -87,11 +86,9 @@ inline void UIScope::WritePackage(const std::string& name, const std::string& js
 
 inline void UIScope::WriteProjectPackage(const std::string& name) const
 {
-    std::ifstream in(SourceTreePath("data/ui/" + name + ".json"), std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    std::stringstream text;
-    text << in.rdbuf();
-    WritePackage(name, text.str());
+    std::string json = ProjectPackageJson(name);
+    ASSERT_FALSE(json.empty()) << name;
+    WritePackage(name, json);
 }
 
 inline void UIScope::StepFrames(int frames)

@@ -1,4 +1,4 @@
-#include "Support/SourceTree.h"
+#include "Support/ProjectPackages.h"
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
@@ -115,7 +115,7 @@ protected:
     {
         for (const char* name : {UI::UIPkgNames::PKG_COMMON, UI::UIPkgNames::PKG_HOME, UI::UIPkgNames::PKG_GAMING,
                                  UI::UIPkgNames::PKG_MAP}) {
-            auto package = Packages::AddFromFile(Testing::SourceTreePath(std::string("data/ui/") + name + ".json"));
+            auto package = Testing::AddProjectPackage(name);
             ASSERT_TRUE(package) << name << " is rejected (see the log)";
             EXPECT_EQ(package->Name(), name) << "the file is named after its package";
         }
