@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Loader/SingleTaskRunner.h"
+#include "ThirdTool/MainThreadDispatcher.h"
 #include "Toolkit/Stage.h"
 
 #include <exception>
@@ -64,6 +65,7 @@ void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRe
         Guarded("input", [&] { HandleEvent(event); });
     Guarded("update", [&] { m_GameMain.Update(); });
     Guarded("toolkit", [&] { m_Stage.Update(); });
+    Guarded("dispatcher", [] { ThirdTool::MainThreadDispatcher::Instance().Update(); });
     Guarded("tasks", [&] {
         m_TaskRunner.Update();
         Common::SingleTaskRunner::UpdateAll();

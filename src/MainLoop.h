@@ -21,8 +21,8 @@ namespace Kestrola::Vexo {
 // the loading cover, the object pool, the platform's SDK component, the global resources and
 // GameMain), calls GameMain's
 // entry points at their moments, and runs each frame in a fixed order: input, GameMain's
-// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the task
-// runners, then drawing, with the loading cover kept on top. An exception escaping a step
+// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the work
+// other threads posted to the main thread, the task runners, then drawing, with the loading cover kept on top. An exception escaping a step
 // is logged and the frame goes on.
 class MainLoop {
 public:

@@ -1,14 +1,14 @@
 // vexo-sim: whole games without a screen, played on the manual clock by the scripted player.
 // Per game it prints one line of figures and the hash of the state at the game's end.
+#include "AutoPlay/GameSummary.h"
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/StateHash.h"
+#include "AutoPlay/StressWorld.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Common/GameFunc.h"
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
-#include "Logic/AutoPlay/GameSummary.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/StateHash.h"
-#include "Logic/AutoPlay/StressWorld.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <CLI/CLI.hpp>
@@ -19,7 +19,7 @@
 #include <optional>
 
 using namespace Kestrola::Vexo;
-using namespace Kestrola::Vexo::Logic::AutoPlay;
+using namespace Kestrola::Vexo::AutoPlay;
 
 namespace {
 

@@ -26,9 +26,14 @@ Toolkit::PackagePtr UIPackageLoader::GetUIAB(const std::string& pkeName)
     if (!file)
         return nullptr;
     const auto& bytes = file->Bytes();
-    // Image files the package names lie beside the packs.
+    // Image files the package names come packed with it, named as the package names them;
+    // a file not in the pack is looked for beside the packs.
+    auto packed = [pack](const std::string& name) -> std::shared_ptr<const std::vector<uint8_t>> {
+        auto object = pack->GetAsset(name);
+        return object && object->IsLoaded() ? std::make_shared<const std::vector<uint8_t>>(object->Bytes()) : nullptr;
+    };
     return Toolkit::Packages::AddFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                          m_Loader.AssetDir() + pack->FullName(), m_Loader.AssetDir());
+                                          m_Loader.AssetDir() + pack->FullName(), m_Loader.AssetDir(), packed);
 }
 
 void UIPackageLoader::UnloadUIPackage(const std::string& pkgName, const AssetLoader::AssetCallback& callBack)

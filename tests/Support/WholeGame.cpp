@@ -1,11 +1,11 @@
 #include "Support/WholeGame.h"
 
+#include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Land/LandLogic.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Player/AboriginalLogic.h"
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/ForceLookup.h"
@@ -154,7 +154,7 @@ std::vector<int32_t> ModeIds()
 void DefaultWorldTest::SetUp()
 {
     ResetCalendar();
-    ASSERT_EQ(Logic::AutoPlay::LoadWorld(DefaultResDir()), "");
+    ASSERT_EQ(AutoPlay::LoadWorld(DefaultResDir()), "");
 }
 
 } // namespace Kestrola::Vexo::Testing

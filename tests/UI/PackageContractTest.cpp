@@ -1,4 +1,6 @@
 #include "Support/ProjectPackages.h"
+#include "Support/UIScope.h"
+#include "Support/WholeGame.h"
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
@@ -165,4 +167,40 @@ TEST_F(PackageContractTest, EveryButtonHasAPressedAndADisabledLook)
             EXPECT_TRUE(ok) << name << "/" << item << ": its \"button\" controller needs the pages down and disabled";
         }
     }
+}
+
+// Each country's emblem, flag and settlement flag, the natives' flag and every boat kind's
+// icon are images of the common package, named as the tables name them.
+TEST_F(PackageContractTest, EveryCountryAndBoatKindHasItsPictures)
+{
+    std::ifstream countries(Testing::SourceTreePath("data/tables/initial.json"));
+    auto initial = nlohmann::json::parse(countries, nullptr, false);
+    ASSERT_TRUE(initial.is_array() && !initial.empty());
+    std::vector<std::string> names{"t_sl_07"};
+    for (const auto& country : initial)
+        for (const char* field : {"NationalFlag", "NationalEmblem", "SmallFlag"})
+            names.push_back(country.at(field).get<std::string>());
+    std::ifstream boatFile(Testing::SourceTreePath("data/tables/boat.json"));
+    auto boats = nlohmann::json::parse(boatFile, nullptr, false);
+    ASSERT_TRUE(boats.is_array() && !boats.empty());
+    for (const auto& boat : boats)
+        names.push_back(boat.at("IconName").get<std::string>());
+    for (const auto& name : names)
+        EXPECT_EQ(Check({"package_common", name.c_str(), "", Kind::Image}), "") << name;
+}
+
+// The built pack carries the SVG files its images name, so the game draws them from the pack.
+TEST(PackageContractPackTest, TheBuiltCommonPackCarriesItsSvgFiles)
+{
+    Testing::UIScope scope;
+    auto& loader = Loader::UIPackageLoader::Instance();
+    Common::GameFunc::s_strBundlePath = Testing::DefaultResDir();
+    loader.InitUILoader();
+    ASSERT_GE(scope.RunToEnd(loader.LoadUISync(UI::UIPkgNames::PKG_COMMON)), 0);
+    ASSERT_TRUE(loader.GetUIAB(UI::UIPkgNames::PKG_COMMON));
+    auto emblem = Packages::GetImageByUrl("ui://package_common/t_emblem_1");
+    ASSERT_TRUE(emblem && emblem->bytes);
+    EXPECT_TRUE(emblem->IsSvg());
+    EXPECT_EQ(std::string(emblem->bytes->begin(), emblem->bytes->end()).rfind("<svg", 0), 0u);
+    loader.UnloadUIPackage(UI::UIPkgNames::PKG_COMMON);
 }
