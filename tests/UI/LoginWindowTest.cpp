@@ -1,6 +1,7 @@
 #include "Data/Setting/GameConfigSetting.h"
 #include "Engine/Browser.h"
 #include "Engine/Log.h"
+#include "Support/ProjectPackages.h"
 #include "Support/TextFolderScope.h"
 #include "Support/UIScope.h"
 #include "ThirdTool/SDKMain.h"
@@ -21,7 +22,7 @@ class LoginWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        scope.WriteProjectPackage("package_home");
+        ASSERT_TRUE(Testing::AddProjectPackage("package_home"));
         Engine::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
