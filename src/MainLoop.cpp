@@ -31,6 +31,7 @@ MainLoop::MainLoop(Setup setup)
       m_GameMain(setup.stage != nullptr, setup.loadWorld)
 {
     Guarded("Awake", [&] { m_GameMain.Awake(); });
+    Guarded("SDKMain", [&] { m_SDKMain.OnInit(); });
     Guarded("Start", [&] { m_GameMain.Start(); });
 }
 
