@@ -16,8 +16,10 @@
 #include "Logic/LogicMgr.h"
 #include "Logic/StepEachFrame.h"
 #include "Logic/Time/TimeLogic.h"
+#include "StartFailure.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIMgr.h"
+#include "UI/UIPkgNames.h"
 
 namespace Kestrola::Vexo {
 
@@ -27,6 +29,7 @@ using Logic::StepEachFrame;
 
 void GameMain::Awake()
 {
+    StartFailure::Reset();
     InitGameLoader();
     UI::UIMgr::Prepare();
 }
@@ -55,6 +58,7 @@ void GameMain::OnApplicationFocus(bool hasFocus)
 
 void GameMain::OnApplicationQuit()
 {
+    StartFailure::RemoveScreen();
     UI::UIMgr::DestoryAll();
 }
 
@@ -71,7 +75,17 @@ Engine::Task GameMain::InitLoadSync()
     UI::UIBigLoading::Show();
     co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
     co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
-    co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+    std::optional<std::string> failure = StartFailure::CheckTables();
+    if (!failure) {
+        co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+        co_await StepEachFrame(UI::UIMgr::LoadUISync(UI::UIPkgNames::PKG_HOME));
+        failure = StartFailure::CheckHomePackage();
+    }
+    if (failure) {
+        UI::UIBigLoading::Hide();
+        StartFailure::Fail(*failure);
+        co_return;
+    }
     co_await StepEachFrame(Logic::Home::HomeLogic::ShowHomeSync());
     // Written on every start, whatever the channel.
     Engine::Log::Error("渠道：{}", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));
