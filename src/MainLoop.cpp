@@ -30,6 +30,7 @@ MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
     : m_Stage(stage), m_GlobalRes(std::move(resources))
 {
     Guarded("Awake", [&] { m_GameMain.Awake(); });
+    Guarded("SDKMain", [&] { m_SDKMain.OnInit(); });
     Guarded("Start", [&] { m_GameMain.Start(); });
 }
 

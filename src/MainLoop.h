@@ -3,6 +3,7 @@
 #include "GameMain.h"
 #include "GlobalRes.h"
 #include "Loader/MainTaskRunner.h"
+#include "ThirdTool/SDKMain.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIManager.h"
 
@@ -17,7 +18,8 @@ class Stage;
 namespace Kestrola::Vexo {
 
 // The engine's loop around the game. It holds the scene's objects (the global task runner,
-// the loading cover, the object pool, the global resources and GameMain), calls GameMain's
+// the loading cover, the object pool, the platform's SDK component, the global resources and
+// GameMain), calls GameMain's
 // entry points at their moments, and runs each frame in a fixed order: input, GameMain's
 // update (logic, then views), the toolkit (tweens, transitions, timers, layout), the work
 // other threads posted to the main thread, the task runners, then drawing, with the loading cover kept on top. An exception escaping a step
@@ -49,6 +51,7 @@ private:
     Common::MainTaskRunner m_TaskRunner;
     UI::UIBigLoading m_BigLoading;
     UI::UIManager m_UIManager;
+    ThirdTool::SDKMain m_SDKMain;
     GlobalRes m_GlobalRes;
     GameMain m_GameMain;
     int64_t m_FrameCount = 0;

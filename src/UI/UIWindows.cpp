@@ -4,8 +4,9 @@
 #include "Logic/IUIWindows.h"
 #include "Toolkit/Stage.h"
 #include "UI/CommonWindow.h"
+#include "UI/EscapeKey.h"
 #include "UI/FadeTipWindow.h"
-#include "UI/Placeholder/PlaceholderLoginWindow.h"
+#include "UI/Mode/UI_Login_Window.h"
 #include "UI/Placeholder/PlaceholderWindow.h"
 #include "UI/UIPkgNames.h"
 
@@ -37,8 +38,10 @@ WindowSeam s_Seam;
 
 void UIWindows::Prepare()
 {
-    if (Toolkit::Stage* stage = Toolkit::Stage::Current())
+    if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         stage->SetModalLayerColor({0.03529412f, 0.047058824f, 0.05490196f, 0.72f});
+        EscapeKey::Install(*stage);
+    }
     Logic::SetUIWindows(&s_Seam);
 }
 
@@ -162,7 +165,7 @@ void UIWindows::HideTipsBoxWindow()
 void UIWindows::ShowLoginWindow()
 {
     if (!s_LoginWindow)
-        s_LoginWindow = std::make_shared<Placeholder::PlaceholderLoginWindow>();
+        s_LoginWindow = std::make_shared<Mode::UI_Login_Window>();
     s_LoginWindow->Show();
 }
 

@@ -6,6 +6,8 @@
 #include "Toolkit/Graph.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
+#include "Toolkit/Package.h"
+#include "Toolkit/PackageDef.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/TextField.h"
 #include "UI/UIPkgNames.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -142,6 +145,27 @@ TEST_F(PackageContractTest, EveryModeOfTheTableHasItsIcon)
     for (const auto& mode : modes) {
         std::string icon = "t_qiuzhang_" + std::to_string(mode.at("ModeId").get<int>());
         EXPECT_EQ(Check({"package_home", icon.c_str(), "", Kind::Image}), "") << icon;
+    }
+}
+
+// A player sees when a button is held down and when it cannot be used.
+TEST_F(PackageContractTest, EveryButtonHasAPressedAndADisabledLook)
+{
+    for (const char* name : {UI::UIPkgNames::PKG_COMMON, UI::UIPkgNames::PKG_HOME, UI::UIPkgNames::PKG_GAMING,
+                             UI::UIPkgNames::PKG_MAP}) {
+        auto package = Packages::Get(name);
+        ASSERT_TRUE(package) << name;
+        for (const auto& item : package->ItemNames()) {
+            const auto* def = package->FindComponent(item);
+            if (!def || def->kind != ComponentKind::Button)
+                continue;
+            auto look = std::find_if(def->controllers.begin(), def->controllers.end(),
+                                     [](const ControllerDef& c) { return c.name == "button"; });
+            bool ok = look != def->controllers.end() &&
+                      std::find(look->pages.begin(), look->pages.end(), "down") != look->pages.end() &&
+                      std::find(look->pages.begin(), look->pages.end(), "disabled") != look->pages.end();
+            EXPECT_TRUE(ok) << name << "/" << item << ": its \"button\" controller needs the pages down and disabled";
+        }
     }
 }
 
