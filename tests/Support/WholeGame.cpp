@@ -91,7 +91,7 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     const int64_t budget = game.FrameBudget();
     int64_t frames = 0;
     for (; frames < budget && game.Phase() != GamePhase::Playing; ++frames)
-        game.RunFrame();
+        game.RunFrames(1);
     EXPECT_EQ(game.Phase(), GamePhase::Playing) << name << ": the game was never entered";
     // In a game: the main screen instead of the home one, no cover, the darker modal layer.
     EXPECT_TRUE(game.Views().IsShown(GameView::Gaming)) << name;
@@ -103,7 +103,7 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     played.startFleet = Boat::BoatLogic::CurAllBoatDataList().size();
     played.startHistory = Player::PlayerLogic::CurAccumulateList().size();
     for (; frames < budget && game.Phase() == GamePhase::Playing; ++frames) {
-        game.RunFrame();
+        game.RunFrames(1);
         if (game.Phase() == GamePhase::Playing && game.GameFrame() % game.Fps() == 0)
             ExpectGameInvariants(name);
     }
