@@ -28,23 +28,10 @@ void UI_Mode_SelectRegimeWindow::OnInit()
     MakeFullScreen();
     pane->MakeFullScreen();
     WindowEx::OnInit();
-    m_InitialList = Data::StaticData::InitialMgr().GetInitials();
-    if ((m_RegimeList = pane->GetChildAs<Toolkit::List>("regimeList"))) {
-        for (int i = 0; i < m_RegimeList->ChildCount(); ++i) {
-            auto item = std::make_unique<UI_Mode_RegimeItem>(m_RegimeList->GetChildAt(i), i,
-                                                             [this](int index) { OnClickEvent(index); });
-            if (i < static_cast<int>(m_InitialList.size())) {
-                const auto* info = m_InitialList[static_cast<size_t>(i)];
-                item->SetTitle(info->LandName());
-                if (!info->NationalEmblem().empty())
-                    item->SetIcon(Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, info->NationalEmblem()));
-            } else {
-                // A button without a country would start nothing.
-                item->Root()->SetVisible(false);
-            }
-            m_RegimeArray.push_back(std::move(item));
-        }
-    }
+    if ((m_RegimeList = pane->GetChildAs<Toolkit::List>("regimeList")))
+        for (int i = 0; i < m_RegimeList->ChildCount(); ++i)
+            m_RegimeArray.push_back(std::make_unique<UI_Mode_RegimeItem>(m_RegimeList->GetChildAt(i), i,
+                                                                         [this](int index) { OnClickEvent(index); }));
     if ((m_DescribeList = pane->GetChildAs<Toolkit::List>("list")))
         m_RegimeDescribeList.Bind(m_DescribeList);
     m_BackBtn = BindClick<Toolkit::Button>(*pane, "backBtn", *this, &UI_Mode_SelectRegimeWindow::OnBackEvent);
@@ -57,7 +44,18 @@ void UI_Mode_SelectRegimeWindow::OnShown()
     const auto* back = DataAs<Common::Callback<>>();
     m_BackEvent = back ? *back : Common::Callback<>{};
     m_Starting = false;
+    // Read on every show: the tables may have been loaded again since the last one.
     m_InitialList = Data::StaticData::InitialMgr().GetInitials();
+    for (size_t i = 0; i < m_RegimeArray.size(); ++i) {
+        auto& item = *m_RegimeArray[i];
+        // A button without a country would start nothing.
+        item.Root()->SetVisible(i < m_InitialList.size());
+        if (i >= m_InitialList.size())
+            continue;
+        item.SetTitle(m_InitialList[i]->LandName());
+        if (!m_InitialList[i]->NationalEmblem().empty())
+            item.SetIcon(Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, m_InitialList[i]->NationalEmblem()));
+    }
     if (m_RegimeList)
         m_RegimeList->SetSelectedIndex(m_RegimeArray.empty() ? -1 : 0);
     OnClickEvent(0);

@@ -15,11 +15,8 @@ UI_Mode_Wnd::UI_Mode_Wnd() : ViewBase(UIFlag::VIEW_HOME) {}
 void UI_Mode_Wnd::OnCreate()
 {
     const auto& root = RootComponent();
-    m_ModeInfoList = Data::StaticData::ModeMgr().AllModeList();
-    if ((m_ModeList = root->GetChildAs<Toolkit::List>("modeList"))) {
+    if ((m_ModeList = root->GetChildAs<Toolkit::List>("modeList")))
         m_ModeList->SetItemRenderer([this](int index, Toolkit::Object& item) { OnModeItemRender(index, item); });
-        m_ModeList->SetItemCount(static_cast<int>(m_ModeInfoList.size()));
-    }
     if ((m_BuffList = root->GetChildAs<Toolkit::List>("list")))
         m_DescribeList.Bind(m_BuffList);
     if ((m_ConfirmBtn = root->GetChildAs<Toolkit::Button>("OkBtn")))
@@ -46,6 +43,10 @@ void UI_Mode_Wnd::OnModeItemRender(int index, Toolkit::Object& item)
 
 void UI_Mode_Wnd::OnShown()
 {
+    // Read on every show: the tables may have been loaded again since the last one.
+    m_ModeInfoList = Data::StaticData::ModeMgr().AllModeList();
+    if (m_ModeList)
+        m_ModeList->SetItemCount(static_cast<int>(m_ModeInfoList.size()));
     OnModeSelectEvent(m_ModeInfoList.empty() ? nullptr : m_ModeInfoList.front());
     if (m_ModeList)
         m_ModeList->SetSelectedIndex(m_ModeInfoList.empty() ? -1 : 0);
