@@ -60,7 +60,7 @@ bool PlayGame(HeadlessGame& game, bool traceYears)
         return game.PlayToEnd(game.FrameBudget());
     int year = Logic::Time::TimeLogic::s_StartDateTime.Year();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
-        game.RunFrame();
+        game.RunFrames(1);
         if (game.Phase() == GamePhase::Home && game.LastSummary())
             return true;
         if (game.Phase() == GamePhase::Playing && Logic::Time::TimeLogic::CurTime().Year() != year) {
