@@ -17,7 +17,8 @@ namespace Kestrola::Vexo::UI {
 class FadeTipWindow;
 namespace Mode {
 class UI_Login_Window;
-}
+class UI_Mode_SelectRegimeWindow;
+} // namespace Mode
 namespace Placeholder {
 class PlaceholderWindow;
 } // namespace Placeholder
@@ -62,6 +63,8 @@ public:
     static void ShowTipsBoxWindow(std::shared_ptr<Toolkit::IDrawable> canvasObj);
     static void HideTipsBoxWindow();
     static void ShowLoginWindow();
+    // The country choice; backEvent runs when it closes other than by starting a game.
+    static void ShowSelectRegimeWindow(Common::Callback<> backEvent);
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
@@ -78,6 +81,7 @@ private:
     static inline std::shared_ptr<FadeTipWindow> m_FadeTipWin;
     static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
     static inline std::shared_ptr<Mode::UI_Login_Window> s_LoginWindow;
+    static inline std::shared_ptr<Mode::UI_Mode_SelectRegimeWindow> s_SelectRegimeWindow;
     // Stand-ins until the game screens bring their own windows.
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;

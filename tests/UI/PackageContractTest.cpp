@@ -57,6 +57,16 @@ const Bind kBinds[] = {
     {"package_home", "view_mode", "OkBtn", Kind::Button},
     {"package_home", "login", "LoginBtn", Kind::Button},
     {"package_home", "login", "PrivateBtn", Kind::Button},
+    // Country window.
+    {"package_home", "SelecMainRegimeWindow", "regimeList", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1.icon", Kind::Loader},
+    {"package_home", "RegimeItem", "", Kind::Transition, "click"},
+    {"package_home", "SelecMainRegimeWindow", "list", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "list.line6.title", Kind::Text},
+    {"package_home", "SelecMainRegimeWindow", "backBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "startBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "closeBtn", Kind::Button},
     // Main view and the windows the logic asks for.
     {"package_game", "view_home", "", Kind::Component},
     {"package_game", "ResultWindow", "closeBtn", Kind::Button},
@@ -203,4 +213,17 @@ TEST(PackageContractPackTest, TheBuiltCommonPackCarriesItsSvgFiles)
     EXPECT_TRUE(emblem->IsSvg());
     EXPECT_EQ(std::string(emblem->bytes->begin(), emblem->bytes->end()).rfind("<svg", 0), 0u);
     loader.UnloadUIPackage(UI::UIPkgNames::PKG_COMMON);
+}
+
+// The country window places one button per country of the table.
+TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/initial.json"));
+    auto countries = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(countries.is_array());
+    auto window = std::dynamic_pointer_cast<Component>(Packages::CreateObject("package_home", "SelecMainRegimeWindow"));
+    ASSERT_TRUE(window);
+    auto list = window->GetChildAs<List>("regimeList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
 }
