@@ -1,12 +1,12 @@
 #include "DriverScript.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -142,19 +142,13 @@ DriverScript DriverScript::Parse(std::string_view text, std::string_view source)
 
 std::optional<DriverScript> DriverScript::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("Driver script cannot be read: {}", path);
+    Engine::FileReadError error;
+    auto bytes = Engine::ReadWholeFile(path, MaxBytes, &error);
+    if (!bytes) {
+        Engine::Log::Error("Driver script cannot be read ({}): {}", error.reason, path);
         return std::nullopt;
     }
-    std::string text(MaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > MaxBytes) {
-        Engine::Log::Error("Driver script is larger than 1 MB: {}", path);
-        return std::nullopt;
-    }
-    return Parse(text, path);
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
 int DriverScript::Run(GameDriver& driver, const ShotFn& shot, const ReportFn& report) const

@@ -5,17 +5,61 @@
 #include "Toolkit/PackageReader.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace Kestrola::Vexo::DataTool {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The files the package's images name, its branches' included, each once, in name order.
+std::set<std::string> ImageFiles(const std::string& json)
+{
+    std::set<std::string> files;
+    auto doc = nlohmann::json::parse(json, nullptr, false);
+    auto collect = [&](const nlohmann::json& scope) {
+        if (!scope.contains("images"))
+            return;
+        for (const auto& image : scope["images"])
+            if (image.contains("file") && image["file"].is_string())
+                files.insert(image["file"].get<std::string>());
+    };
+    collect(doc);
+    if (doc.contains("branches"))
+        for (const auto& branch : doc["branches"])
+            collect(branch);
+    return files;
+}
+
+// Adds every image file of the package to its pack, named as the package names it.
+bool PackImageFiles(const std::string& json, const fs::path& folder, const std::string& where, Loader::PackWriter& writer)
+{
+    for (const auto& file : ImageFiles(json)) {
+        std::ifstream in(folder / file, std::ios::binary);
+        if (!in) {
+            fmt::print(stderr, "error: {}: the image file {} cannot be read\n", where, (folder / file).generic_string());
+            return false;
+        }
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!writer.Add(file, std::move(bytes)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // Every SRC/<name>.json, or SRC/<name>/ folder of fragments, becomes OUT/UIs/<name>.ui: a pack
-// whose one object is the package file, named after the package. A package the toolkit
-// rejects stops the whole run.
+// whose first object is the package file, named after the package, followed by the image
+// files its images name (from the package's folder). A package the toolkit rejects, or an
+// image file that cannot be read, stops the whole run.
 int RunPackUi(const std::string& sourceDir, const std::string& outDir)
 {
     if (!fs::is_directory(sourceDir)) {
@@ -41,7 +85,9 @@ int RunPackUi(const std::string& sourceDir, const std::string& outDir)
             return 1;
         }
         Loader::PackWriter writer;
-        if (!writer.Add(package->Name(), std::vector<uint8_t>(json->begin(), json->end())))
+        fs::path folder = source.fragments ? fs::path(sourceDir) / source.name : fs::path(sourceDir);
+        if (!writer.Add(package->Name(), std::vector<uint8_t>(json->begin(), json->end())) ||
+            !PackImageFiles(*json, folder, where, writer))
             return 1;
         packs.emplace_back(package->Name(), std::move(writer));
     }

@@ -5,8 +5,10 @@
 #ifdef VEXO_HAS_SDL
 #include "Backend/Null/NullAudio.h"
 #include "Backend/Sdl/SdlAudio.h"
+#include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
 #include "DriverScript.h"
+#include "Engine/Browser.h"
 #include "Engine/Clock.h"
 #include "GameDriver.h"
 #include "MainLoop.h"
@@ -128,6 +130,9 @@ int RunWindow(const Options& options)
     if (!window.Open("Vexo", options.width, options.height))
         return 1;
     Toolkit::Stage stage(window.Fonts(), window.Size());
+    // A script plays alone: it opens no browser.
+    if (!script)
+        Engine::SetUrlOpener(&Backend::SdlOpenUrl);
     return script ? RunScripted(options, *script, window, stage) : RunRealTime(options, window, stage);
 }
 

@@ -2,6 +2,7 @@
 #include "Engine/Log.h"
 #include "Logic/GameRandom.h"
 #include "Run.h"
+#include "StartFailure.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -12,6 +13,18 @@
 #include <random>
 
 using namespace Kestrola::Vexo;
+
+namespace {
+// A game that could not start exits non-zero, whatever the run did after.
+int ExitCode(int runCode)
+{
+    if (const std::string& reason = StartFailure::Reason(); !reason.empty()) {
+        fmt::print(stderr, "vexo: the game cannot start: {}\n", reason);
+        return runCode != 0 ? runCode : 3;
+    }
+    return runCode;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -53,7 +66,7 @@ int main(int argc, char** argv)
             Engine::Log::Error("A headless run needs --script or --frames");
             return 2;
         }
-        return App::RunHeadless(options);
+        return ExitCode(App::RunHeadless(options));
     }
-    return App::RunWindow(options);
+    return ExitCode(App::RunWindow(options));
 }

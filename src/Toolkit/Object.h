@@ -30,12 +30,15 @@ struct Event {
 };
 using EventHandler = std::function<void(Event&)>;
 
-// Where and how an object is drawn this frame.
+// Where and how an object is drawn this frame. A negative scale down the tree mirrors the
+// object: its box stays positive and the mirrored axes are flagged.
 struct DrawState {
     Rect screenRect;     // the object's box in screen pixels
-    Vec2 scale{1, 1};    // screen pixels per local unit
+    Vec2 scale{1, 1};    // screen pixels per local unit, without the mirroring
     float alpha = 1;     // product of the alphas down the tree
     bool grayed = false; // the object or an ancestor is grayed
+    bool flipX = false;  // mirrored left to right
+    bool flipY = false;  // mirrored top to bottom
 };
 
 // Shows a child only while a controller of its parent is on one of the given pages.

@@ -77,7 +77,7 @@ constexpr Names<ArtGradient, 4> Gradients{{{"none", ArtGradient::None},
 // first problem found is kept (with where it is) and stops the reading.
 class Reader {
 public:
-    explicit Reader(std::string folder) : m_Folder(std::move(folder)) {}
+    Reader(std::string folder, const PackedFiles& files) : m_Folder(std::move(folder)), m_Files(files) {}
 
     PackagePtr Read(std::string_view text);
     const std::string& Error() const { return m_Error; }
@@ -325,6 +325,7 @@ private:
                    const std::string& at);
 
     std::string m_Folder;
+    const PackedFiles& m_Files;
     std::string m_Error;
 };
 
@@ -738,6 +739,8 @@ bool Reader::ReadImage(const std::string& name, const Json& obj, ImageDef& def, 
         if (file[0] == '/' || file.find("..") != std::string::npos || file.find('\\') != std::string::npos)
             return Fail(at + ".file", "a file name relative to the package, without \"..\"");
         def.file = m_Folder + file;
+        if (m_Files)
+            def.bytes = m_Files(file);
     }
     if (const Json* art = Find(obj, "art")) {
         ArtSpec recipe;
@@ -763,9 +766,10 @@ bool Reader::ReadArt(const Json& obj, ArtSpec& art, const std::string& at)
 
 } // namespace
 
-PackagePtr ReadPackage(std::string_view text, std::string_view source, const std::string& folder)
+PackagePtr ReadPackage(std::string_view text, std::string_view source, const std::string& folder,
+                       const PackedFiles& files)
 {
-    Reader reader(folder);
+    Reader reader(folder, files);
     PackagePtr package = reader.Read(text);
     if (!package) {
         Engine::Log::Error("UI package rejected: {}: {}", source, reader.Error());
