@@ -113,7 +113,7 @@ TEST(UserSettings, WithoutAFolderNothingIsReadOrWritten)
 
 TEST(UserSettings, ADamagedFileIsKeptAsideAndTheDefaultsUsed)
 {
-    for (const std::string damaged : {std::string("volume=40\nvolume=41\n"), std::string(8000, 'v')}) {
+    for (const std::string& damaged : {std::string("volume=40\nvolume=41\n"), std::string(8000, 'v')}) {
         Testing::TempFolder temp;
         temp.WriteFile(UserSettings::FILE_NAME, damaged);
         Engine::LogCapture log;
