@@ -133,7 +133,7 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     const uint64_t searchesStart = Logic::Land::LandLogic::SearchCount();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
         const auto t0 = std::chrono::steady_clock::now();
-        game.RunFrame();
+        game.RunFrames(1);
         const auto t1 = std::chrono::steady_clock::now();
         frameNs.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
         if (game.Phase() == GamePhase::Playing) {

@@ -35,6 +35,8 @@ int main(int argc, char** argv)
     auto* chart = app.add_subcommand("chart", "write the land map's lands (SRC/ui/package_map/lands.json) "
                                               "from SRC/tables/land.json, and the outlines missing in lands/");
     chart->add_option("SRC", source, "authoring folder")->required();
+    auto* sounds = app.add_subcommand("sounds", "synthesise the game's sounds into OUT/Sounds/*.sound");
+    sounds->add_option("OUT", out, "resource folder to write Sounds/ into")->required();
 
     DataTool::RouteArgs routeArgs;
     auto* route = DataTool::AddRouteCommand(app, routeArgs);
@@ -49,6 +51,8 @@ int main(int argc, char** argv)
         return DataTool::RunPackUi(source, out);
     if (*chart)
         return DataTool::RunChart(source);
+    if (*sounds)
+        return DataTool::RunSounds(out);
     if (*dump)
         return DataTool::RunDump(path, out);
     if (*route)

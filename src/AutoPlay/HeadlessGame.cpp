@@ -2,11 +2,9 @@
 
 #include "AutoPlay/ScriptedPlayer.h"
 #include "Data/StaticData.h"
-#include "Loader/SingleTaskRunner.h"
 #include "Logic/Game/GameLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/GameRandom.h"
-#include "Logic/Home/HomeLogic.h"
-#include "Logic/LogicMgr.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
@@ -20,28 +18,29 @@ constexpr int64_t kGameSeconds = 912;
 constexpr int64_t kFramesToHome = 600;
 } // namespace
 
-HeadlessGame::HeadlessGame(int fps) : m_Clock(fps)
+HeadlessGame::InstalledClock::InstalledClock(int fps) : clock(fps) { Engine::SetClock(&clock); }
+
+HeadlessGame::InstalledClock::~InstalledClock() { Engine::SetClock(nullptr); }
+
+HeadlessGame::HeadlessGame(int fps)
+    : m_Installed(fps), m_Clock(m_Installed.clock),
+      m_Loop(MainLoop::Setup{nullptr, {}, false, [this] { OnFrameInput(); }})
 {
-    Engine::SetClock(&m_Clock);
     m_Windows.SetResultShown([this] { OnResultShown(); });
     m_Map.SetOnGameStart([this] { OnGameStart(); });
     m_Map.SetOnMapReset([this] { OnMapReset(); });
-    // The end of the start sequence: the home view, the map, the login window.
-    m_TaskRunner.Start(Logic::Home::HomeLogic::ShowHomeSync());
-    for (int64_t i = 0; i < kFramesToHome && m_TaskRunner.TaskCount() > 0; ++i)
-        RunFrame();
+    // The start sequence on a loaded world: the home view, the map, the login window.
+    for (int64_t i = 0; i < kFramesToHome && m_Loop.TaskCount() > 0; ++i)
+        RunFrames(1);
 }
 
 HeadlessGame::~HeadlessGame()
 {
     for (int64_t i = 0; i < kFramesToHome && m_Phase == GamePhase::Returning; ++i)
-        RunFrame();
-    if (m_Phase != GamePhase::Home) {
-        // A game left unfinished goes as the result window would take it.
-        Logic::Game::GameLogic::OnDestroyGame();
-        Logic::Time::TimeLogic::OnResume();
-    }
-    Engine::SetClock(nullptr);
+        RunFrames(1);
+    m_Loop.Quit();
+    // A game left unfinished goes too; the process is left as a fresh one.
+    Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
 }
 
 int64_t HeadlessGame::FrameBudget() const { return 2 * kGameSeconds * m_Clock.Fps() + kFramesToHome; }
@@ -64,17 +63,25 @@ std::string HeadlessGame::StartGame(const GameSetup& setup)
 bool HeadlessGame::PlayToEnd(int64_t maxFrames)
 {
     for (int64_t i = 0; i < maxFrames; ++i) {
-        RunFrame();
+        RunFrames(1);
         if (m_Phase == GamePhase::Home && !m_Pending && m_Summary)
             return true;
     }
     return false;
 }
 
-void HeadlessGame::RunFrame()
+void HeadlessGame::RunFrames(int64_t frames)
 {
-    m_Clock.StepFrames(1);
-    // The frame boundary, where input acts: the screens' answers, then the player.
+    for (int64_t i = 0; i < frames; ++i) {
+        m_Clock.StepFrames(1);
+        m_Loop.RunFrame();
+        m_PeakTimers = std::max(m_PeakTimers, Logic::Time::TimeLogic::TimersInUse());
+    }
+}
+
+void HeadlessGame::OnFrameInput()
+{
+    // The screens' answers, then the player.
     m_Map.AcknowledgeFlagRemovals();
     m_Windows.AnswerOpenWindows();
     if (m_Phase == GamePhase::Result && !m_Windows.ResultOpen())
@@ -86,10 +93,6 @@ void HeadlessGame::RunFrame()
         m_Player->OnFrame(m_GameFrame);
     if (m_Phase == GamePhase::Playing)
         ++m_GameFrame;
-    Logic::LogicMgr::OnUpdate();
-    m_TaskRunner.Update();
-    Common::SingleTaskRunner::UpdateAll();
-    m_PeakTimers = std::max(m_PeakTimers, Logic::Time::TimeLogic::TimersInUse());
 }
 
 void HeadlessGame::Choose()

@@ -4,7 +4,7 @@
 #include "AutoPlay/HeadlessViews.h"
 #include "AutoPlay/HeadlessWindows.h"
 #include "Engine/Clock.h"
-#include "Loader/MainTaskRunner.h"
+#include "MainLoop.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,9 +37,9 @@ enum class GamePhase {
     Returning, // confirmed: torn down, on the way home
 };
 
-// A whole game without a screen: the manual clock, the windows, views and map that the
-// screens would be, and the main loop's frame in its order (the screens' answers and the
-// player's orders at the frame boundary, the logic, then the task runners). Only one may
+// A whole game without a screen, on the one main loop the fast way: the manual clock, and
+// behind the logic's seams the windows, views and map that the screens would be. Their
+// answers and the player's orders are the loop's input at each frame boundary. Only one may
 // live at a time; the world must be loaded before it is made, and the home screen is shown
 // as it is made.
 class HeadlessGame {
@@ -55,8 +55,8 @@ public:
     // Runs frames until the chosen game has ended and the home screen is back; false when
     // that takes more than maxFrames.
     bool PlayToEnd(int64_t maxFrames);
-    // One frame.
-    void RunFrame();
+    // Frames of the main loop, each a step of the manual clock.
+    void RunFrames(int64_t frames = 1);
 
     void SetPlayer(ScriptedPlayer* player) { m_Player = player; }
     GamePhase Phase() const { return m_Phase; }
@@ -76,13 +76,21 @@ public:
     HeadlessMap& Map() { return m_Map; }
 
 private:
+    // Installed for the lifetime of the game, before the loop is made.
+    struct InstalledClock {
+        explicit InstalledClock(int fps);
+        ~InstalledClock();
+        Engine::ManualClock clock;
+    };
+
+    void OnFrameInput();
     void Choose();
     void OnGameStart();
     void OnResultShown();
     void OnMapReset();
 
-    Engine::ManualClock m_Clock;
-    Common::MainTaskRunner m_TaskRunner;
+    InstalledClock m_Installed;
+    Engine::ManualClock& m_Clock;
     HeadlessWindows m_Windows;
     HeadlessViews m_Views;
     HeadlessMap m_Map;
@@ -97,6 +105,8 @@ private:
     std::optional<GameSummary> m_Summary;
     int64_t m_GameFrame = 0;
     size_t m_PeakTimers = 0;
+    // Last: its start shows the home screen through the stand-ins.
+    MainLoop m_Loop;
 };
 
 } // namespace Kestrola::Vexo::AutoPlay

@@ -53,11 +53,11 @@ TEST_F(WholeGameDeterminismTest, AGameIsChosenOnAWholeSecond)
 {
     HeadlessGame game(10);
     for (int i = 0; i < 3; ++i)
-        game.RunFrame();
+        game.RunFrames(1);
     ASSERT_EQ(game.StartGame(Setup(1)), "");
     EXPECT_NE(game.StartGame(Setup(1)), "") << "one choice at a time";
     while (game.Phase() == GamePhase::Home)
-        game.RunFrame();
+        game.RunFrames(1);
     EXPECT_EQ(game.Frame() % 10, 0);
     EXPECT_NE(game.StartGame(Setup(1)), "") << "not while a game runs";
 }

@@ -63,7 +63,7 @@ protected:
     {
         scope.WritePackage("pkg_probe", kProbe);
         ASSERT_GE(scope.RunToEnd(UI::UIMgr::ShowUISync(view)), 0);
-        loop.Stage().AddInputHandler([](const Engine::InputEvent&) { g_Steps.push_back("input"); });
+        loop.Stage()->AddInputHandler([](const Engine::InputEvent&) { g_Steps.push_back("input"); });
         TimeLogic::OnStart();
         Common::MainTaskRunner::Instance()->Start(RecordForever());
     }

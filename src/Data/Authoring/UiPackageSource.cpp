@@ -1,11 +1,10 @@
 #include "Data/Authoring/UiPackageSource.h"
 
 #include "Data/Authoring/Json.h"
+#include "Engine/FileRead.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace Kestrola::Vexo::Data::Authoring {
 
@@ -13,24 +12,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Package files are small; anything larger is not one of ours.
-constexpr std::uintmax_t MaxFragmentBytes = 16u << 20;
+// Package files are small (as the toolkit's limit); anything larger is not one of ours.
+constexpr uint64_t kMaxFragmentBytes = 16ull << 20;
 
 std::optional<std::string> ReadText(const fs::path& file, Diagnostics& diag)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) > MaxFragmentBytes || ec) {
-        diag.Error(file.generic_string(), "", "", "not a readable package file of at most 16 MB");
+    Engine::FileReadError error;
+    auto bytes = Engine::ReadWholeFile(file.string(), kMaxFragmentBytes, &error);
+    if (!bytes) {
+        diag.Error(file.generic_string(), "", "", "cannot be read (" + error.reason + ")");
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        diag.Error(file.generic_string(), "", "", "cannot be read");
-        return std::nullopt;
-    }
-    return text.str();
+    return std::string(bytes->begin(), bytes->end());
 }
 
 // Appends the items of one section ("components" or "images"), remembering where each came
