@@ -34,15 +34,16 @@ struct SceneTemplate {
 // afterwards. One lives with the game's scene.
 class GlobalRes {
 public:
-    // The sea scene as the game ships it, unless told otherwise: a gold highlight, the
-    // camera at the home screen's zoom, and the three fog banks of the tables.
     struct Fields {
         std::string m_CNFont; // font file used while the interface is Chinese
         std::string m_EnFont; // font file used while the interface is English
-        Material m_SelectLandMat{"selectLand", Toolkit::Color::FromRgba8(255, 214, 120, 235), 4};
-        SceneCamera m_MapCamera{{0, 0}, 3.5f};
-        std::vector<SceneTemplate> m_objFog{{"fog_small", 170}, {"fog_medium", 210}, {"fog_large", 250}};
+        Material m_SelectLandMat;
+        SceneCamera m_MapCamera;
+        std::vector<SceneTemplate> m_objFog;
     };
+    // The sea scene as the game ships it: a gold highlight, the camera at the home screen's
+    // zoom, and the three fog banks the tables name; no fonts.
+    static Fields SeaScene();
 
     explicit GlobalRes(Fields fields);
     ~GlobalRes();

@@ -49,7 +49,7 @@ private:
 
 GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
 {
-    GlobalRes::Fields fields;
+    GlobalRes::Fields fields = GlobalRes::SeaScene();
     // The one CJK font carries the Latin letters too.
     fields.m_CNFont = window.Fonts().Path();
     fields.m_EnFont = fields.m_CNFont;

@@ -39,7 +39,7 @@ TEST(GlobalResTest, AFogIsACopyOfTheFirstTemplateOfItsName)
 
 TEST(GlobalResTest, TheShippedSceneHasTheTablesFogBanksAndAHighlight)
 {
-    GlobalRes res({});
+    GlobalRes res(GlobalRes::SeaScene());
     for (const char* name : {"fog_small", "fog_medium", "fog_large"})
         EXPECT_TRUE(res.GetFog(name)) << name;
     EXPECT_GT(res.SelectLandMat()->width, 0);

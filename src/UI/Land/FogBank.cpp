@@ -49,12 +49,12 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
     Engine::Random random(seed);
     std::string billows, folds;
     for (const auto& p : puffs) {
-        svg += fmt::format(R"(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)", p.centre.x, p.centre.y, p.radius);
+        svg += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)~", p.centre.x, p.centre.y, p.radius);
         float turn = random.Range(0.0f, 2 * kPi);
         for (int i = 0; i < kBillows; ++i) {
             float angle = turn + 2 * kPi * static_cast<float>(i) / kBillows;
             float d = p.radius * random.Range(0.62f, 0.8f), radius = p.radius * random.Range(0.42f, 0.55f);
-            billows += fmt::format(R"(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)",
+            billows += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)~",
                                    p.centre.x + std::cos(angle) * d, p.centre.y + std::sin(angle) * d, radius);
         }
         // Folds in the mist: a few soft arcs.

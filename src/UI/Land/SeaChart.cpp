@@ -134,7 +134,7 @@ std::string SeaChart::TileSvg(Vec2 origin) const
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{0:.0f}" viewBox="{1:.0f} {2:.0f} {0:.0f} {0:.0f}">)"
         R"(<defs><linearGradient id="sea" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{3:.0f}" y2="{4:.0f}">)"
         R"(<stop offset="0" stop-color="#336d80"/><stop offset="0.5" stop-color="#2b6276"/><stop offset="1" stop-color="#24556a"/>)"
-        R"(</linearGradient></defs><rect x="{1:.0f}" y="{2:.0f}" width="{0:.0f}" height="{0:.0f}" fill="url(#sea)"/>)",
+        R"~(</linearGradient></defs><rect x="{1:.0f}" y="{2:.0f}" width="{0:.0f}" height="{0:.0f}" fill="url(#sea)"/>)~",
         TileSize, origin.x, origin.y, m_PageSize.x * 0.4f, m_PageSize.y);
     // Wave marks, one in some cells, the same wherever the tiles are cut.
     svg += R"(<g fill="none" stroke="#78aebb" stroke-opacity="0.5" stroke-width="2" stroke-linecap="round">)";

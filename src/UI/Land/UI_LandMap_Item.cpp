@@ -12,6 +12,7 @@
 #include "Toolkit/Loader.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/TextField.h"
+#include "UI/Land/ChartWorld.h"
 #include "UI/Land/MapPool.h"
 #include "UI/Land/UI_Land_Flag.h"
 
@@ -52,7 +53,10 @@ void UI_LandMap_Item::OnCreate(Toolkit::ObjectPtr root)
     m_loaderLand = std::dynamic_pointer_cast<Toolkit::Loader>(m_ObjRoot);
     if (!m_loaderLand)
         return;
-    m_loaderLand->SetUrl(Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_MAP, m_strLandName + std::to_string(m_nLandId)));
+    // The map package's land, else the one made for a world without outlines.
+    std::string item = m_strLandName + std::to_string(m_nLandId);
+    std::string url = Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_MAP, item);
+    m_loaderLand->SetUrl(url.empty() ? Toolkit::Packages::GetItemUrl(kWorldPackage, item) : url);
     m_comLand = m_loaderLand->Content();
     if (!m_comLand)
         return;
