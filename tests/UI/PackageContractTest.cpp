@@ -10,6 +10,7 @@
 #include "Toolkit/PackageDef.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/TextField.h"
+#include "UI/UIPackages.h"
 #include "UI/UIPkgNames.h"
 
 #include <nlohmann/json.hpp>
@@ -207,12 +208,12 @@ TEST(PackageContractPackTest, TheBuiltCommonPackCarriesItsSvgFiles)
     Common::GameFunc::s_strBundlePath = Testing::DefaultResDir();
     loader.InitUILoader();
     ASSERT_GE(scope.RunToEnd(loader.LoadUISync(UI::UIPkgNames::PKG_COMMON)), 0);
-    ASSERT_TRUE(loader.GetUIAB(UI::UIPkgNames::PKG_COMMON));
+    ASSERT_TRUE(UI::UIPackages::Register(UI::UIPkgNames::PKG_COMMON));
     auto emblem = Packages::GetImageByUrl("ui://package_common/t_emblem_1");
     ASSERT_TRUE(emblem && emblem->bytes);
     EXPECT_TRUE(emblem->IsSvg());
     EXPECT_EQ(std::string(emblem->bytes->begin(), emblem->bytes->end()).rfind("<svg", 0), 0u);
-    loader.UnloadUIPackage(UI::UIPkgNames::PKG_COMMON);
+    UI::UIPackages::Unload(UI::UIPkgNames::PKG_COMMON);
 }
 
 // The country window places one button per country of the table.
