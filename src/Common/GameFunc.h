@@ -54,6 +54,9 @@ public:
     static std::vector<std::string> FilterParamList(std::string_view strDescribe);
 
     static inline std::string s_strBundlePath;   // resource root override; empty: the default
+    // The player's data folder (settings; saves belong beside them) as the program chose it;
+    // empty: the default. Ends in "/".
+    static inline std::string s_strWritablePath;
     static inline std::string s_strTimeServerUrl = "http://www.example.com/";
     // How long a network time request may take, in milliseconds (a setting, so a test
     // need not wait the whole default).
