@@ -107,7 +107,11 @@ public:
     T* DataAs() { return std::any_cast<T>(&m_Data); }
 
     std::shared_ptr<Group> GetGroup() const { return m_Group.lock(); }
-    void SetGroup(const std::shared_ptr<Group>& group) { m_Group = group; }
+    void SetGroup(const std::shared_ptr<Group>& group)
+    {
+        m_Group = group;
+        m_HasGroup = group != nullptr;
+    }
     const DisplayGear* Gear() const { return m_Gear ? &*m_Gear : nullptr; }
     void SetGear(DisplayGear gear) { m_Gear = std::move(gear); }
     void SetGearVisible(bool v) { m_GearVisible = v; }
@@ -151,6 +155,9 @@ public:
     virtual void Draw(IRenderer& renderer, const DrawState& state) const;
     // One line of detail for the tree dump (a text, a url).
     virtual std::string Describe() const { return {}; }
+    // What the object's own drawing shows besides its box, alpha and flags (a picture, a
+    // tint, a text): a picture kept of a layer is drawn again when any key in it changes.
+    virtual uint64_t DrawKey() const { return 0; }
 
 protected:
     // Built-in reaction to an event before the handlers (buttons, lists).
@@ -178,6 +185,7 @@ private:
     // The parent's size the relation last followed.
     Vec2 m_RelationBase;
     std::weak_ptr<Group> m_Group;
+    bool m_HasGroup = false; // most objects have none: no need to look at the weak pointer
     std::any m_Data;
     std::vector<std::pair<EventType, EventHandler>> m_Handlers;
 };

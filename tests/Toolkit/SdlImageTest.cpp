@@ -3,6 +3,7 @@
 #if VEXO_HAS_SDL
 #include "Backend/Sdl/SdlWindow.h"
 #include "Support/ClockScope.h"
+#include "Toolkit/Graph.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
@@ -130,6 +131,40 @@ TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 4u + Backend::SdlRenderer::RastersPerFrame)
         << "the rest at their own size in the next frame";
+}
+
+TEST_F(SdlImageTest, AKeptLayerIsDrawnAgainOnlyWhenWhatIsInItChanges)
+{
+    ASSERT_TRUE(canvas.Valid());
+    Stage stage(canvas.Fonts(), {400, 200});
+    auto layer = std::make_shared<Component>();
+    layer->SetSize({400, 200});
+    layer->SetCachedLayer(true, true);
+    auto box = std::make_shared<Graph>();
+    box->DrawRect({400, 200}, Color::FromRgba8(255, 0, 0));
+    layer->AddChild(box);
+    stage.Root().AddChild(layer);
+    auto frame = [&] {
+        stage.Update();
+        canvas.Renderer().Clear(Color::Black());
+        stage.Draw(canvas.Renderer());
+    };
+    frame();
+    frame();
+    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 1u);
+    EXPECT_EQ(canvas.PixelAt(200, 100), kRed) << "the kept picture is put on the screen";
+    box->SetFillColor(Color::FromRgba8(0, 0, 255));
+    frame();
+    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 2u);
+    EXPECT_EQ(canvas.PixelAt(200, 100), kBlue);
+    box->SetPosition({100, 0});
+    frame();
+    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 3u);
+    EXPECT_EQ(canvas.PixelAt(50, 100), 0u) << "a clear part of the layer";
+    EXPECT_EQ(canvas.PixelAt(150, 100), kBlue);
+    frame();
+    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 3u);
+    stage.Root().RemoveChildren();
 }
 
 } // namespace

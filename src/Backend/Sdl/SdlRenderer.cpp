@@ -69,17 +69,110 @@ SDL_Surface* AsRgba(SDL_Surface* loaded)
     return rgba;
 }
 
-bool IsOpaque(SDL_Surface* s)
+enum Cell : uint8_t { ClearCell = 0, OpaqueCell = 1, MixedCell = 2 };
+
+// How each cell of the picture looks through: clear, opaque or mixed.
+std::vector<uint8_t> ClassifyCells(SDL_Surface* s, int side, int columns, int rows)
 {
+    std::vector<uint8_t> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows), ClearCell);
+    SDL_LockSurface(s);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            bool any = false, all = true;
+            for (int y = r * side; y < std::min(s->h, (r + 1) * side) && (all || !any); ++y) {
+                const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+                for (int x = c * side; x < std::min(s->w, (c + 1) * side); ++x) {
+                    Uint8 a = row[static_cast<size_t>(x) * 4 + 3];
+                    any = any || a != 0;
+                    all = all && a == 255;
+                }
+            }
+            cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)] =
+                all ? OpaqueCell : any ? MixedCell : ClearCell;
+        }
+    SDL_UnlockSurface(s);
+    return cells;
+}
+
+// The cells of one kind as few rectangles: runs along each row, a run that the row below
+// repeats grown down into it.
+std::vector<SDL_Rect> CellRects(const std::vector<uint8_t>& cells, int columns, int rows, uint8_t kind, int side,
+                                int width, int height)
+{
+    std::vector<SDL_Rect> done, open;
+    for (int r = 0; r < rows; ++r) {
+        std::vector<SDL_Rect> runs;
+        for (int c = 0; c < columns;) {
+            int end = c;
+            while (end < columns && cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(end)] == kind)
+                ++end;
+            if (end > c) {
+                runs.push_back({c * side, r * side, std::min(end * side, width) - c * side, std::min((r + 1) * side, height) - r * side});
+                c = end;
+            } else {
+                ++c;
+            }
+        }
+        std::vector<SDL_Rect> next;
+        for (SDL_Rect run : runs) {
+            auto above = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == run.x && o.w == run.w; });
+            if (above != open.end()) {
+                run.y = above->y;
+                run.h += above->h;
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+// SDL2_image keeps an SVG's proportions: a pixel short of the size asked for is filled with
+// the picture's last row or column, so it is still copied at its size rather than scaled.
+SDL_Surface* ToSize(SDL_Surface* s, int width, int height)
+{
+    if (s->w == width && s->h == height)
+        return s;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (sized && s->w > 0 && s->h > 0) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, sized, nullptr);
+        SDL_LockSurface(sized);
+        auto* base = static_cast<Uint8*>(sized->pixels);
+        auto pitch = static_cast<size_t>(sized->pitch);
+        int w = std::min(s->w, width), h = std::min(s->h, height);
+        for (int y = 0; y < h; ++y)
+            for (int x = w; x < width; ++x)
+                std::memcpy(base + y * pitch + static_cast<size_t>(x) * 4, base + y * pitch + static_cast<size_t>(w - 1) * 4, 4);
+        for (int y = h; y < height; ++y)
+            std::memcpy(base + y * pitch, base + static_cast<size_t>(h - 1) * pitch, static_cast<size_t>(width) * 4);
+        SDL_UnlockSurface(sized);
+    }
+    SDL_FreeSurface(s);
+    return sized;
+}
+
+// Opaque but for the faint edge a rasteriser leaves: made wholly opaque, so it is copied.
+bool MakeOpaque(SDL_Surface* s)
+{
+    constexpr Uint8 kNearlyOpaque = 240;
     SDL_LockSurface(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
         const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
+            if (row[static_cast<size_t>(x) * 4 + 3] < kNearlyOpaque) {
                 opaque = false;
                 break;
             }
+    }
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            row[static_cast<size_t>(x) * 4 + 3] = 255;
     }
     SDL_UnlockSurface(s);
     return opaque;
@@ -115,7 +208,8 @@ bool IsVector(const Toolkit::ImageDef& image)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : m_Renderer(renderer), m_Fonts(fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t textureFormat)
+    : m_Renderer(renderer), m_Fonts(fonts), m_TextureFormat(textureFormat)
 {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -131,6 +225,8 @@ SdlRenderer::~SdlRenderer()
     }
     for (auto& [key, entry] : m_Texts)
         SDL_DestroyTexture(entry.texture);
+    for (auto& [id, layer] : m_Layers)
+        SDL_DestroyTexture(layer.texture);
 }
 
 void SdlRenderer::Clear(Toolkit::Color color)
@@ -175,7 +271,7 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
         if (rw)
             SDL_RWclose(rw);
         if (svg)
-            return svg;
+            return ToSize(svg, width, height);
         if (m_Warned.insert(image.key).second)
             Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
                                  image.art ? "its art" : "a placeholder");
@@ -190,13 +286,24 @@ bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int
     if (!pixels)
         return false;
     Raster raster;
-    raster.texture = SDL_CreateTextureFromSurface(m_Renderer, pixels);
+    raster.opaque = MakeOpaque(pixels);
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_TextureFormat, 0)) {
+        raster.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+        if (raster.texture)
+            SDL_UpdateTexture(raster.texture, nullptr, converted->pixels, converted->pitch);
+        SDL_FreeSurface(converted);
+    }
     raster.width = width;
     raster.height = height;
     raster.fits = pixels->w == width && pixels->h == height;
-    raster.opaque = IsOpaque(pixels);
     raster.lastFrame = m_Frame;
     raster.bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4;
+    if (!raster.opaque && pixels->w * pixels->h >= CellPictureArea) {
+        int columns = (pixels->w + CellSide - 1) / CellSide, rows = (pixels->h + CellSide - 1) / CellSide;
+        auto cells = ClassifyCells(pixels, CellSide, columns, rows);
+        raster.opaqueParts = CellRects(cells, columns, rows, OpaqueCell, CellSide, pixels->w, pixels->h);
+        raster.mixedParts = CellRects(cells, columns, rows, MixedCell, CellSide, pixels->w, pixels->h);
+    }
     if (!raster.texture)
         return false;
     slot.rasters.push_back(raster);
@@ -251,6 +358,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
                    std::abs(b.width - width) + std::abs(b.height - height);
         });
         nearest->lastFrame = m_Frame;
+        ++m_StandIns;
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);
@@ -299,9 +407,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
 {
     if (!(rect.width > 0 && rect.height > 0) || !std::isfinite(rect.x) || !std::isfinite(rect.y))
         return;
-    // Whole pixels, so an image made at its size is copied without scaling.
+    // Whole pixels, so an image made at its size is copied without scaling; the size alone
+    // decides them, so a picture moving by parts of a pixel keeps its size.
     float left = std::round(rect.x), top = std::round(rect.y);
-    int width = PixelSide(std::round(rect.x + rect.width) - left), height = PixelSide(std::round(rect.y + rect.height) - top);
+    int width = PixelSide(rect.width), height = PixelSide(rect.height);
     const Raster* raster = ImageRaster(image, style, width, height);
     if (!raster)
         return;
@@ -312,6 +421,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     SDL_SetTextureAlphaMod(raster->texture, Byte(tint.a));
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     bool sized = raster->fits && raster->width == width && raster->height == height;
+    if (sized && flip == 0 && raster->Cut() && Byte(tint.a) == 255) {
+        DrawCells(*raster, static_cast<int>(left), static_cast<int>(top));
+        return;
+    }
     if (sized && flip == 0) {
         SDL_Rect r{static_cast<int>(left), static_cast<int>(top), width, height};
         SDL_RenderCopy(m_Renderer, raster->texture, nullptr, &r);
@@ -322,6 +435,21 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
         SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
     else
         SDL_RenderCopyExF(m_Renderer, raster->texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// The opaque parts copied, then the mixed ones blended: one change of blend mode each.
+void SdlRenderer::DrawCells(const Raster& raster, int left, int top)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto& parts = pass == 0 ? raster.opaqueParts : raster.mixedParts;
+        if (parts.empty())
+            continue;
+        SDL_SetTextureBlendMode(raster.texture, pass == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect dst{left + part.x, top + part.y, part.w, part.h};
+            SDL_RenderCopy(m_Renderer, raster.texture, &part, &dst);
+        }
+    }
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixelSize)
@@ -411,6 +539,78 @@ void SdlRenderer::PopClip()
     if (!m_Clips.empty())
         m_Clips.pop_back();
     ApplyClip();
+}
+
+bool SdlRenderer::BeginLayer(uint32_t id, uint64_t signature, const Toolkit::Rect& screenRect, bool opaque)
+{
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
+    Toolkit::Rect visible = screenRect.Intersect({0, 0, static_cast<float>(outW), static_cast<float>(outH)});
+    if (!m_Clips.empty())
+        visible = visible.Intersect(m_Clips.back());
+    int x = static_cast<int>(std::floor(visible.x)), y = static_cast<int>(std::floor(visible.y));
+    SDL_Rect area{x, y, std::max(0, static_cast<int>(std::ceil(visible.Right())) - x),
+                  std::max(0, static_cast<int>(std::ceil(visible.Bottom())) - y)};
+    if (area.w == 0 || area.h == 0) {
+        m_OpenLayers.push_back({id, false, false, nullptr, 0});
+        return false;
+    }
+    // A layer inside one being drawn goes straight into it.
+    if (std::any_of(m_OpenLayers.begin(), m_OpenLayers.end(), [](const OpenLayer& l) { return l.drawing; })) {
+        m_OpenLayers.push_back({id, false, false, nullptr, 0});
+        return true;
+    }
+    Layer& layer = m_Layers[id];
+    if (layer.texture && layer.width == outW && layer.height == outH && layer.signature == signature &&
+        layer.opaque == opaque && SDL_RectEquals(&layer.area, &area)) {
+        m_OpenLayers.push_back({id, false, true, nullptr, 0});
+        return false;
+    }
+    if (!layer.texture || layer.width != outW || layer.height != outH) {
+        if (layer.texture)
+            SDL_DestroyTexture(layer.texture);
+        layer.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_TARGET, outW, outH);
+        layer.width = outW;
+        layer.height = outH;
+    }
+    if (!layer.texture) {
+        // Without a picture to keep, the tree is drawn straight onto the screen.
+        m_OpenLayers.push_back({id, false, false, nullptr, 0});
+        return true;
+    }
+    ++m_LayerRedraws;
+    m_OpenLayers.push_back({id, true, true, SDL_GetRenderTarget(m_Renderer), m_StandIns});
+    SDL_SetRenderTarget(m_Renderer, layer.texture);
+    ApplyClip();
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
+    SDL_RenderFillRect(m_Renderer, &area);
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    layer.area = area;
+    layer.signature = signature;
+    layer.opaque = opaque;
+    return true;
+}
+
+void SdlRenderer::EndLayer()
+{
+    if (m_OpenLayers.empty())
+        return;
+    OpenLayer open = m_OpenLayers.back();
+    m_OpenLayers.pop_back();
+    auto it = m_Layers.find(open.id);
+    if (open.drawing) {
+        SDL_SetRenderTarget(m_Renderer, open.previousTarget);
+        ApplyClip();
+        // A picture drawn at a stand-in size is drawn again next frame, at its own.
+        if (m_StandIns != open.standInsBefore && it != m_Layers.end())
+            it->second.signature = 0;
+    }
+    if (!open.composite || it == m_Layers.end())
+        return;
+    const Layer& layer = it->second;
+    SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(m_Renderer, layer.texture, &layer.area, &layer.area);
 }
 
 void SdlRenderer::ApplyClip()

@@ -3,6 +3,8 @@
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <list>
 #include <set>
@@ -13,6 +15,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Kestrola::Vexo::Backend {
 
@@ -24,7 +27,9 @@ namespace Kestrola::Vexo::Backend {
 // beside them; rendered texts are kept in a bounded cache.
 class SdlRenderer final : public Toolkit::IRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
+    // Pictures are kept as textures of textureFormat (an SDL_PixelFormatEnum with alpha):
+    // the format drawn into, so the software renderer copies them without conversion.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t textureFormat);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -37,6 +42,12 @@ public:
     void DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color) override;
     void PushClip(const Toolkit::Rect& rect) override;
     void PopClip() override;
+    // Layers are kept as screen-sized pictures and drawn again only when their tree changed.
+    bool KeepsLayers() const override { return true; }
+    bool BeginLayer(uint32_t id, uint64_t signature, const Toolkit::Rect& screenRect, bool opaque) override;
+    void EndLayer() override;
+    // Layers drawn afresh since the renderer began.
+    uint64_t LayerRedraws() const { return m_LayerRedraws; }
 
     SDL_Renderer* Handle() const { return m_Renderer; }
     size_t CachedTexts() const { return m_Texts.size(); }
@@ -47,6 +58,9 @@ public:
     static constexpr int RastersPerFrame = 8;
     static constexpr size_t RasterCacheBytes = size_t{256} << 20;
     static constexpr int MaxRasterSide = 4096;
+    static constexpr int CellSide = 32;
+    // Pictures of at least this many pixels are cut into cells.
+    static constexpr int CellPictureArea = 96 * 96;
 
 private:
     // One drawing of an image at one pixel size.
@@ -58,12 +72,33 @@ private:
         bool opaque = false;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
+        // A large picture with see-through parts, cut into cells: each is clear, opaque or
+        // mixed, so it is drawn skipping the clear ones, copying the opaque ones and blending
+        // only the rest; neighbouring cells of a kind are drawn as one rectangle.
+        std::vector<SDL_Rect> opaqueParts;
+        std::vector<SDL_Rect> mixedParts;
+        bool Cut() const { return !opaqueParts.empty() || !mixedParts.empty(); }
     };
     // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
     struct ImageSlot {
         SDL_Surface* source = nullptr; // PNG pixels, filtered; kept to make the texture again
         bool sourceTried = false;
         std::vector<Raster> rasters;
+    };
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        SDL_Rect area{};
+        uint64_t signature = 0;
+        bool opaque = false;
+    };
+    struct OpenLayer {
+        uint32_t id;
+        bool drawing;   // into the layer's picture now
+        bool composite; // the picture goes on the screen at the end
+        SDL_Texture* previousTarget;
+        uint64_t standInsBefore;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -76,12 +111,14 @@ private:
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    void DrawCells(const Raster& raster, int left, int top);
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
 
     SDL_Renderer* m_Renderer;
     SdlFonts& m_Fonts;
+    uint32_t m_TextureFormat;
     std::unordered_map<std::string, ImageSlot> m_Images;
     size_t m_RasterBytes = 0;
     uint64_t m_Frame = 1;
@@ -90,6 +127,10 @@ private:
     std::unordered_map<std::string, TextEntry> m_Texts;
     std::list<std::string> m_TextAges; // most recently used first
     std::vector<Toolkit::Rect> m_Clips;
+    std::unordered_map<uint32_t, Layer> m_Layers;
+    std::vector<OpenLayer> m_OpenLayers;
+    uint64_t m_LayerRedraws = 0;
+    uint64_t m_StandIns = 0; // pictures drawn at a size made for another
     std::set<std::string> m_Warned;
 };
 

@@ -40,7 +40,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_PIXELFORMAT_ARGB8888);
     return true;
 }
 
@@ -199,7 +199,7 @@ SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
         return;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, m_Surface->format->format);
 }
 
 SdlCanvas::~SdlCanvas()

@@ -77,6 +77,14 @@ UI_LandMap_Wnd::UI_LandMap_Wnd(Toolkit::ComponentPtr mapCom)
     }
     m_ScrollPane = mapCom ? mapCom->GetScrollPane() : nullptr;
     MakeWorldLands(*m_comMap);
+    // The page changes seldom and is kept as a picture; what moves lies on a layer above it.
+    m_comMap->SetCachedLayer(true, true);
+    m_comTop = std::make_shared<Toolkit::Component>();
+    m_comTop->SetName("LandTop");
+    m_comTop->SetOpaque(false);
+    m_comTop->SetSize(m_comMap->Size());
+    if (mapCom)
+        mapCom->AddChild(m_comTop);
     for (const auto& [landId, info] : StaticData::LandMgr().AllLand()) {
         auto loader = m_comMap->GetChildAs<Toolkit::Loader>(std::to_string(landId));
         if (!loader)
@@ -333,7 +341,7 @@ void UI_LandMap_Wnd::DrawLine(const Logic::Boat::SailData& sail)
         });
         if (!pooled)
             return;
-        m_comMap->AddChild(pooled.plane->ObjPlane());
+        m_comTop->AddChild(pooled.plane->ObjPlane());
         m_PlaneLineList.emplace_back(pooled.controller, pooled.plane);
         pooled.plane->ObjPlane()->SetVisible(true);
         pooled.controller->RefreshLine(leg);
@@ -362,7 +370,7 @@ void UI_LandMap_Wnd::AddBoatEvent(const BoatPtr& boat)
     item->OnShown();
     pooled.plane->ObjPlane()->SetVisible(true);
     pooled.plane->ObjPlane()->SetPosition(MarkPoint(boat->DelongLandId()) + m_nDiff);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
     m_BoatUIPlaneList.push_back(pooled.plane);
     m_BoatItemList.push_back(item);
     item->RefreshItem(boat);
@@ -438,7 +446,7 @@ void UI_LandMap_Wnd::GetLandItemEvent(int32_t landId, std::string tips)
     pooled.controller->OnInit([this](UI_Land_BoatDisembarkItem* item) { ReleaseTips(item); });
     pooled.controller->OnShown();
     pooled.plane->ObjPlane()->SetVisible(true);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
     m_DicBoatDisembark.emplace_back(pooled.controller.get(), pooled.plane);
     pooled.controller->RefreshTips(MarkPoint(landId), tips);
 }
@@ -482,7 +490,7 @@ void UI_LandMap_Wnd::SelectBoat(UI_Land_BoatItem* item)
 {
     m_SelectBoatItem = item;
     item->OnSelectEvent();
-    m_comMap->SetChildIndex(*item->Root(), m_comMap->ChildCount() - 1);
+    m_comTop->SetChildIndex(*item->Root(), m_comTop->ChildCount() - 1);
 }
 
 void UI_LandMap_Wnd::OnCancelSelectBoat()
@@ -621,8 +629,15 @@ Toolkit::Rect UI_LandMap_Wnd::ViewRect() const
 
 void UI_LandMap_Wnd::OnUpdate()
 {
-    for (const auto& item : std::vector(m_BoatItemList))
-        item->OnUpdate();
+    // Boats far out of view follow their voyages every few frames only (a boat's frame
+    // never adds or removes markers).
+    ++m_Frame;
+    Toolkit::Rect near = m_comMap->CullRect().value_or(ViewRect());
+    for (size_t i = 0; i < m_BoatItemList.size(); ++i) {
+        auto& item = *m_BoatItemList[i];
+        if (near.Contains(item.Root()->Position()) || (m_Frame + i) % kFarBoatFrames == 0)
+            item.OnUpdate();
+    }
     for (const auto& fight : m_FightCtrlList)
         fight->OnUpdate();
     if (m_IsScroll && m_ScrollPane) {
@@ -643,8 +658,9 @@ void UI_LandMap_Wnd::OnUpdate()
         }
     }
     Toolkit::Rect view = ViewRect();
-    m_comMap->SetCullRect(Toolkit::Rect{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin,
-                                        view.height + 2 * CullMargin});
+    Toolkit::Rect inView{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
+    m_comMap->SetCullRect(inView);
+    m_comTop->SetCullRect(inView);
 }
 
 void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
@@ -665,7 +681,7 @@ void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
     m_FightUIList.push_back(pooled.plane);
     pooled.controller->RefreshFight(landId);
     pooled.plane->ObjPlane()->SetPosition(*point);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
 }
 
 void UI_LandMap_Wnd::RemoveFight(size_t index)

@@ -114,6 +114,8 @@ public:
     UI_LandMap_Item* SelectedLand() const { return m_CurSelectLand; }
     UI_Land_BoatItem* SelectedBoat() const { return m_SelectBoatItem; }
     const Toolkit::ComponentPtr& Page() const { return m_comMap; }
+    // Over the page, in its coordinates: boats, routes, battles and landing tips.
+    const Toolkit::ComponentPtr& Top() const { return m_comTop; }
     Toolkit::ScrollPane* Scroll() const { return m_ScrollPane; }
     bool InGame() const { return m_InGame; }
 
@@ -123,6 +125,8 @@ public:
     static constexpr float RowStep = 50;
     // How far past the view the chart keeps laying out and drawing, for what reaches in.
     static constexpr float CullMargin = 260;
+    // Boats beyond that follow their voyages once in this many frames.
+    static constexpr size_t kFarBoatFrames = 4;
 
 private:
     template <typename... Args>
@@ -147,6 +151,7 @@ private:
     void ReleaseFights();
 
     Toolkit::ComponentPtr m_comMap;
+    Toolkit::ComponentPtr m_comTop;
     std::map<int32_t, std::shared_ptr<Toolkit::Loader>> m_dicLandLoader;
     std::map<int32_t, std::shared_ptr<UI_LandMap_Item>> m_dicLand;
     std::vector<std::shared_ptr<UI_LandMap_Item>> m_CurLandList;
@@ -174,6 +179,7 @@ private:
     std::vector<std::pair<UI_Land_BoatDisembarkItem*, std::shared_ptr<UIPlaneInfo>>> m_DicBoatDisembark;
     std::unique_ptr<SeaChart> m_Sea;
     bool m_InGame = false;
+    size_t m_Frame = 0;
     bool m_IsPause = false;
     std::vector<std::function<void()>> m_Unlisten;
 };
