@@ -53,8 +53,9 @@ public:
     void RemoveInputHandler(int id);
     int ActiveTouchCount() const { return static_cast<int>(m_Touches.size()); }
 
-    // Shows the object on top and closes it when a touch begins outside it. A window is
-    // shown (and later hidden) as a window; another object is added and removed.
+    // Shows the object on top and closes it when a touch begins outside it (and outside the
+    // popups shown after it). A window is shown (and later hidden) as a window; another
+    // object is added and removed.
     void ShowPopup(const ObjectPtr& popup);
     void HidePopups();
     bool IsPopup(const Object& object) const;
