@@ -98,7 +98,9 @@ void UI_Boat_OperationSpecifyWindow::OnInit()
         m_SelectCtrl->SetSelectedIndexSilently(-1);
     if ((m_LandList = pane->GetChildAs<Toolkit::List>("list")))
         m_LandList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderItemList(index, obj); });
-    m_CancelBtn = BindClick<Toolkit::Button>(*pane, "CancelBtn", static_cast<Toolkit::Window&>(*this), &Toolkit::Window::Hide);
+    // Cancel is the window's close button: it hides the window, and Escape does the same.
+    if ((m_CancelBtn = pane->GetChildAs<Toolkit::Button>("CancelBtn")))
+        SetCloseButton(m_CancelBtn);
     m_ConfirmBtn = BindClick<Toolkit::Button>(*pane, "ConfirmBtn", *this, &UI_Boat_OperationSpecifyWindow::OnConfirmEvent);
     if ((m_ProductList = pane->GetChildAs<Toolkit::List>("productList")))
         m_ProductList->SetItemRenderer([this](int index, Toolkit::Object& obj) { OnProductRender(index, obj); });

@@ -80,11 +80,8 @@ void UI_MainUI_BoatCtrl::RenderListItem(int index, Toolkit::Object& obj)
 void UI_MainUI_BoatCtrl::OnBoatItemClickEvent(UI_MainUI_BoatItem& item)
 {
     auto boat = item.CurBoatData();
-    if (!boat) {
-        // An empty slot selects nothing.
-        ClearSelectBoatEvent();
+    if (!boat)
         return;
-    }
     if (boat->CurBoatState() == Common::BoatState::Fight) {
         UIWindows::ShowFadeTips(Data::Tips::SystemTips::GetTipsContent("Boat_Operate_FightTips"));
         return;

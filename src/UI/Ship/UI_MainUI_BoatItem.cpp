@@ -15,7 +15,13 @@ UI_MainUI_BoatItem::UI_MainUI_BoatItem(Toolkit::ObjectPtr root, Common::Callback
     if (m_HasCtrl)
         m_HasCtrl->SetOnChanged([this](Toolkit::Controller&) { OnChangeHasCtrlEvent(); });
     if (m_ObjRoot)
-        m_ObjRoot->OnClick([this](Toolkit::Event&) { m_BoatClickEvent(*this); });
+        m_ObjRoot->OnClick([this](Toolkit::Event& event) {
+            // A boat in battle is not chosen: the strip's list does not select it.
+            auto boat = m_CurBoatData.lock();
+            if (boat && boat->CurBoatState() == Common::BoatState::Fight)
+                event.StopPropagation();
+            m_BoatClickEvent(*this);
+        });
 }
 
 void UI_MainUI_BoatItem::OnCreate(Toolkit::ObjectPtr root)
@@ -46,6 +52,9 @@ void UI_MainUI_BoatItem::OnHide()
 void UI_MainUI_BoatItem::RefreshItem(const std::shared_ptr<Logic::Boat::BoatData>& boat)
 {
     m_CurBoatData = boat;
+    // An empty place is not to be chosen.
+    if (m_ObjRoot)
+        m_ObjRoot->SetTouchable(boat != nullptr);
     if (m_DisableCtrl)
         m_DisableCtrl->SetSelectedIndex(1);
     if (m_HasCtrl)
