@@ -12,6 +12,12 @@
 namespace Kestrola::Vexo::Logic::Fight {
 class FightTips;
 }
+namespace Kestrola::Vexo::Logic::Land {
+class LandData;
+}
+namespace Kestrola::Vexo::Logic::Player {
+class RoleData;
+}
 namespace Kestrola::Vexo::Logic::Boat {
 class BoatData;
 }
@@ -82,6 +88,13 @@ public:
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
+    // The windows the chart and the main screen open whose screens come later
+    // (UIWindowsMap.cpp).
+    static void ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>& land);
+    static void ShowShipInfoWindow(const std::shared_ptr<Logic::Player::RoleData>& role);
+    static void ShowBuildingWindow();
+    // An advert offered for its reward; complete runs once it has been watched.
+    static void ShowAdWindow(Common::AdType eType, Common::Callback<> complete);
 
     // The fleet's windows (UIWindowsFleet.cpp), registered under the game package: made on
     // first use, made anew after the package's windows are destroyed.

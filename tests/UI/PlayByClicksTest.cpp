@@ -37,12 +37,10 @@ protected:
     void SetUp() override
     {
         Common::Messenger<std::shared_ptr<Logic::Boat::SailData>>::AddListener(MessengerEventDef::LAND_DRAW_LINE, m_Line);
-        Common::Messenger<std::shared_ptr<BoatData>>::AddListener(MessengerEventDef::LAND_BOAT_SELECT, m_Select);
     }
     void TearDown() override
     {
         Common::Messenger<std::shared_ptr<Logic::Boat::SailData>>::RemoveListener(MessengerEventDef::LAND_DRAW_LINE, m_Line);
-        Common::Messenger<std::shared_ptr<BoatData>>::RemoveListener(MessengerEventDef::LAND_BOAT_SELECT, m_Select);
     }
 
     std::string Money() { return play.Text("view_home.money"); }
@@ -66,10 +64,6 @@ protected:
     std::shared_ptr<Logic::Boat::SailData> drawn;
     Common::Callback<std::shared_ptr<Logic::Boat::SailData>> m_Line = [this](std::shared_ptr<Logic::Boat::SailData> sail) {
         drawn = std::move(sail);
-    };
-    // The map's part until the sea chart opens the boat's popup itself: beside the marker.
-    Common::Callback<std::shared_ptr<BoatData>> m_Select = [](std::shared_ptr<BoatData> boat) {
-        UI::UIWindows::ShowBoatOperationWindow(boat, {1104, 700});
     };
 };
 

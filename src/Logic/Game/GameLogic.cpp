@@ -32,8 +32,6 @@ GameLogic& GameLogic::Instance()
 
 void GameLogic::OnSelectCountryEvent(const Data::Initial::InitialInfo& info)
 {
-    // Battles are reachable before any force can launch one.
-    Fight::FightLogic::OnInit();
     // The map comes first: the rivals found their settlements on it, and they read the
     // chosen mode, which the home view has set by now. Battles are reachable before any
     // force can grow hostile.

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Logic/Home/HomeLogic.h"
 #include "Logic/IUIWindows.h"
+#include "Logic/Land/LandDominance.h"
 #include "Logic/Land/LandLogic.h"
 
 #include <algorithm>
@@ -118,12 +119,16 @@ void TimeLogic::Respwan(TimerHandle& timer)
 
 void TimeLogic::OnEachMonthEvent()
 {
+    // The lands' leaders are settled before the map recolours after them.
+    Land::LandDominance::CheckRegime();
     Common::Messenger<>::Broadcast(Common::MessengerEventDef::LAND_CHECK_REGIME,
                                    Common::MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void TimeLogic::OnEachYearEvent()
 {
+    Common::Messenger<int32_t>::Broadcast(Common::MessengerEventDef::GAME_NEW_YEAR, s_CurrentDateTime.Year(),
+                                          Common::MessengerMode::DONT_REQUIRE_LISTENER);
     int32_t years = s_CurrentDateTime.Year() - s_StartDateTime.Year();
     int32_t count = Land::LandLogic::GetSettlementTotalCount();
     const auto* dialogue =

@@ -53,7 +53,7 @@ void UI_MainUI_Wnd::OnCreate()
     if ((m_MakeBoatBtn = root->GetChildAs<Toolkit::Button>("BoatBtn")))
         m_MakeBoatBtn->OnClick([](Toolkit::Event&) { UIWindows::ShowBuildBoatWindwo(); });
     if ((m_BuildingBtn = root->GetChildAs<Toolkit::Button>("n32")))
-        m_BuildingBtn->OnClick([](Toolkit::Event&) { /*TEMP-WINDOWS UIWindows::ShowBuildingWindow();*/ });
+        m_BuildingBtn->OnClick([](Toolkit::Event&) { UIWindows::ShowBuildingWindow(); });
     m_RetractTransition = root->GetTransition("jiandui");
     if ((m_TaxBtn = root->GetChildAs<Toolkit::Button>("taxBtn")))
         m_TaxBtn->OnClick([this](Toolkit::Event&) { OnTaxClickEvent(); });
@@ -270,7 +270,7 @@ void UI_MainUI_Wnd::OnTaxClickEvent()
 {
     if (PlayerLogic::CurTaxNum() <= 0)
         return;
-    /*TEMP-WINDOWS*/ TaxSucEvent();
+    UIWindows::ShowAdWindow(Common::AdType::Tax, Callback<>::Bind(this, &UI_MainUI_Wnd::TaxSucEvent));
 }
 
 uint64_t UI_MainUI_Wnd::TaxAdCoin(float adTaxParam, float adTaxYear, uint64_t totalTax)

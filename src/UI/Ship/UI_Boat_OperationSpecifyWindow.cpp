@@ -34,6 +34,9 @@ using Data::Tips::SystemTips;
 
 namespace {
 
+// Below the buttons along the top of the main screen.
+constexpr float kTop = 200;
+
 const char* StateName(OperationState state)
 {
     switch (state) {
@@ -83,8 +86,12 @@ void UI_Boat_OperationSpecifyWindow::OnInit()
         return;
     SetContentPane(pane);
     Center();
-    if (Toolkit::Stage* stage = Toolkit::Stage::Current())
+    // At the right edge, below the main screen's buttons when the screen is tall enough.
+    if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         SetX(stage->Size().x - Width());
+        if (stage->Size().y - Height() >= kTop)
+            SetY(kTop);
+    }
     WindowEx::OnInit();
     if ((m_OperationCtrl = pane->GetController("OperationCtrl"))) {
         m_OperationCtrl->SetSelectedIndexSilently(-1);
