@@ -223,10 +223,15 @@ void BoatData::DestroyBoat()
         m_CurWorkData->StopWork();
         m_CurWorkData.reset();
     }
+    ReleaseTimer();
+    m_eCurBoatState = BoatState::None;
+}
+
+void BoatData::ReleaseTimer()
+{
     if (m_CustomTimer)
         Time::TimeLogic::Respwan(m_CustomTimer);
     m_CustomTimer.Reset();
-    m_eCurBoatState = BoatState::None;
 }
 
 // ---- temporary buffs ----

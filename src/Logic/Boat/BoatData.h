@@ -57,6 +57,8 @@ public:
     void ChangeBoatState(Common::BoatState boatState);
     // The task is stopped and dropped, the timer given back, the state None.
     void DestroyBoat();
+    // Gives the boat's timer back to the pool (a rival's boat after its battle).
+    void ReleaseTimer();
 
     // Temporary battle buffs.
     void AddTempBuffEvent(const std::shared_ptr<Buff::BuffData>& buff);
