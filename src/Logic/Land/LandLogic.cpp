@@ -28,6 +28,7 @@ std::vector<std::shared_ptr<LandData>> LandLogic::s_LandList;
 std::vector<const FogInfo*> LandLogic::s_LockFogList;
 int32_t LandLogic::s_MainLandId = LandLogic::kFirstMainLandId;
 std::unique_ptr<RouteGraph> LandLogic::s_RouteGraph;
+RouteCache LandLogic::s_Routes;
 
 namespace {
 
@@ -47,6 +48,7 @@ void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
 {
     s_MainLandId = info.LandId();
     s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+    s_Routes.Clear();
     Player::PlayerLogic::OnAddCoinEvent(Common::SaturateInt<uint64_t>(info.Coin()));
     Boat::BoatLogic::OnInit(info);
     AddLand(s_MainLandId);
@@ -64,6 +66,7 @@ void LandLogic::OnDestroy()
     s_LandList.clear();
     s_LockFogList.clear();
     s_RouteGraph.reset();
+    s_Routes.Clear();
 }
 
 void LandLogic::AddLand(int32_t landId)
@@ -151,15 +154,17 @@ RouteGraph LandLogic::MakeRouteGraph()
 
 RouteGraph& LandLogic::Graph()
 {
-    if (!s_RouteGraph)
+    if (!s_RouteGraph) {
         s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+        s_Routes.Clear();
+    }
     return *s_RouteGraph;
 }
 
 std::optional<std::vector<int32_t>> LandLogic::SearchPath(int32_t startId, int32_t endId)
 {
-    ++s_SearchCount;
-    return Graph().SearchPath(startId, endId, s_MainLandId);
+    ++s_LookupCount;
+    return s_Routes.Find(Graph(), startId, endId, s_MainLandId);
 }
 
 std::shared_ptr<Boat::SailData> LandLogic::CreateSailData(int32_t startId, int32_t endId)

@@ -21,6 +21,7 @@ const DateTime TimeLogic::s_StartDateTime = DateTime::FromDate(1500, 1, 1);
 const DateTime TimeLogic::s_EndDateTime = DateTime::FromDate(1575, 12, 31);
 std::unique_ptr<TimeLogic> TimeLogic::s_Instance;
 DateTime TimeLogic::s_CurrentDateTime = DateTime::FromDate(1500, 1, 1);
+int64_t TimeLogic::s_CurrentMonths = 0;
 std::unique_ptr<GameTimer> TimeLogic::s_GameTimer;
 TimerSlots TimeLogic::s_Slots;
 TimeLogic::WalkState TimeLogic::s_Walk;
@@ -69,7 +70,10 @@ void TimeLogic::OnUpdate()
         return;
     if (s_CurrentDateTime <= s_EndDateTime) {
         int64_t elapsed = s_GameTimer->GetElapsedTime();
-        s_CurrentDateTime = s_StartDateTime.AddMonths(elapsed / 1'000'000'000);
+        if (const int64_t months = elapsed / 1'000'000'000; months != s_CurrentMonths) {
+            s_CurrentDateTime = s_StartDateTime.AddMonths(months);
+            s_CurrentMonths = months;
+        }
         Walk(elapsed);
     } else {
         // The result window pauses the clock, so this is asked once.
@@ -192,6 +196,7 @@ void TimeLogic::OnDestroy()
     if (s_GameTimer)
         s_GameTimer->Destroy();
     s_CurrentDateTime = s_StartDateTime;
+    s_CurrentMonths = 0;
     // Every timer still in use comes back in one pass: the year timer, the month timer,
     // then the rest in list order, which is the order giving them back one by one gives.
     CustomTimer* year = s_EachYearTimer.IsValid() ? s_EachYearTimer.m_Timer : nullptr;

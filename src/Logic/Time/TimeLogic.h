@@ -71,6 +71,7 @@ private:
 
     static std::unique_ptr<TimeLogic> s_Instance;
     static Common::DateTime s_CurrentDateTime;
+    static int64_t s_CurrentMonths; // the months since the start that the date shows
     static std::unique_ptr<GameTimer> s_GameTimer;
     static TimerSlots s_Slots;
     static WalkState s_Walk;

@@ -35,13 +35,18 @@ void TimerSlots::SetDue(uint32_t slot, int64_t due)
 
 void TimerSlots::Update(uint32_t slot)
 {
-    for (uint32_t i = (m_Leaves + slot) / 2; i >= 1; i /= 2)
-        m_Tree[i] = std::min(m_Tree[2 * i], m_Tree[2 * i + 1]);
+    // Up to the first range whose earliest due time stays as it was.
+    for (uint32_t i = (m_Leaves + slot) / 2; i >= 1; i /= 2) {
+        const int64_t earliest = std::min(m_Tree[2 * i], m_Tree[2 * i + 1]);
+        if (m_Tree[i] == earliest)
+            break;
+        m_Tree[i] = earliest;
+    }
 }
 
 uint32_t TimerSlots::FindDue(uint32_t from, int64_t time) const
 {
-    if (from >= End())
+    if (from >= End() || m_Tree[1] > time)
         return End();
     uint32_t i = m_Leaves + from;
     if (m_Tree[i] > time) {
