@@ -25,6 +25,7 @@ using Data::Land::SettlementInfo;
 std::unique_ptr<LandLogic> LandLogic::s_CurInstance;
 std::map<int32_t, std::shared_ptr<LandData>> LandLogic::s_dicLandMap;
 std::vector<std::shared_ptr<LandData>> LandLogic::s_LandList;
+std::vector<std::shared_ptr<LandData>> LandLogic::s_SortedLandList;
 std::vector<const FogInfo*> LandLogic::s_LockFogList;
 int32_t LandLogic::s_MainLandId = LandLogic::kFirstMainLandId;
 std::unique_ptr<RouteGraph> LandLogic::s_RouteGraph;
@@ -34,6 +35,8 @@ namespace {
 
 // A land's exploration against a fog's need, which the table holds as a signed int.
 bool Reaches(uint64_t explore, int32_t need) { return need <= 0 || explore >= static_cast<uint64_t>(need); }
+
+int32_t SortId(const LandData& land) { return land.CurLandInfo() ? land.CurLandInfo()->SortId() : 0; }
 
 } // namespace
 
@@ -64,6 +67,7 @@ void LandLogic::OnDestroy()
     s_MainLandId = 0;
     s_dicLandMap.clear();
     s_LandList.clear();
+    s_SortedLandList.clear();
     s_LockFogList.clear();
     s_RouteGraph.reset();
     s_Routes.Clear();
@@ -75,6 +79,10 @@ void LandLogic::AddLand(int32_t landId)
         return;
     auto land = std::make_shared<LandData>(landId);
     s_dicLandMap.emplace(landId, land);
+    // After the lands of the same sort id, so those keep the order they came in.
+    auto at = std::upper_bound(s_SortedLandList.begin(), s_SortedLandList.end(), SortId(*land),
+                               [](int32_t id, const auto& other) { return id < SortId(*other); });
+    s_SortedLandList.insert(at, land);
     s_LandList.push_back(std::move(land));
 }
 
@@ -90,13 +98,7 @@ std::shared_ptr<LandData> LandLogic::GetLandDataById(int32_t landId)
     return it == s_dicLandMap.end() ? nullptr : it->second;
 }
 
-std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList()
-{
-    auto lands = s_LandList;
-    auto sortId = [](const std::shared_ptr<LandData>& land) { return land->CurLandInfo() ? land->CurLandInfo()->SortId() : 0; };
-    std::stable_sort(lands.begin(), lands.end(), [&sortId](const auto& a, const auto& b) { return sortId(a) < sortId(b); });
-    return lands;
-}
+std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList() { return s_SortedLandList; }
 
 // ---- map and fogs ----
 

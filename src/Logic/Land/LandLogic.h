@@ -81,6 +81,7 @@ private:
     static std::unique_ptr<LandLogic> s_CurInstance;
     static std::map<int32_t, std::shared_ptr<LandData>> s_dicLandMap;
     static std::vector<std::shared_ptr<LandData>> s_LandList; // the same lands, as they came
+    static std::vector<std::shared_ptr<LandData>> s_SortedLandList; // and by sort id
     static std::vector<const Data::Land::FogInfo*> s_LockFogList;
     static int32_t s_MainLandId;
     static std::unique_ptr<RouteGraph> s_RouteGraph;
