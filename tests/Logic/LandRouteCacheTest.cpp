@@ -113,24 +113,25 @@ TEST(LandRouteCache, EveryRouteKeptIsTheRouteAFreshSearchFinds)
             ++asked;
             differentWays += expected && expected->size() > 2;
         }
-        EXPECT_EQ(cache.Searches(), asked / 2) << c.name << ": each pair searched once";
+        EXPECT_EQ(cache.Searches(), c.lands.size() * c.mains.size()) << c.name << ": one search from each land and home";
         EXPECT_GT(differentWays, asked / 8) << c.name << ": many routes pass lands where ties are settled";
     }
 }
 
 TEST(LandRouteCache, ACacheThatStartsAgainWhenFullStillFindsTheSameRoutes)
 {
-    const Lands lands = Tangle(41, 8);
-    std::vector<int32_t> mains;
-    for (const auto& land : lands)
-        mains.push_back(land.LandId);
+    const Lands lands = Tangle(200, 8);
+    const std::vector<int32_t> mains{1, 2};
     RouteGraph shared(lands), reference(lands);
-    RouteCache cache;
-    const auto queries = Queries(lands, mains, 5);
-    ASSERT_GT(queries.size() / 2, RouteCache::kMaxRoutes);
-    for (const Query& q : queries)
-        ASSERT_EQ(Text(cache.Find(shared, q.start, q.end, q.main)), Text(reference.SearchPath(q.start, q.end, q.main)))
-            << q.start << " -> " << q.end << " from home " << q.main;
-    EXPECT_LE(cache.Size(), RouteCache::kMaxRoutes);
-    EXPECT_GT(cache.Searches(), queries.size() / 2) << "it started again and searched anew";
+    RouteCache cache(10 * lands.size()); // ten searches' worth
+    Random random(4);
+    for (int i = 0; i < 5000; ++i) {
+        const auto start = static_cast<int32_t>(1 + random.Below(200));
+        const auto end = static_cast<int32_t>(1 + random.Below(200));
+        const int32_t main = mains[random.Below(2)];
+        ASSERT_EQ(Text(cache.Find(shared, start, end, main)), Text(reference.SearchPath(start, end, main)))
+            << start << " -> " << end << " from home " << main;
+        ASSERT_LE(cache.Held(), 10 * lands.size());
+    }
+    EXPECT_GT(cache.Searches(), 400u) << "it started again and again and searched anew";
 }
