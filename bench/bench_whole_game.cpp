@@ -7,15 +7,15 @@
 // and never passes or fails on them.
 //
 // The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
+#include "AutoPlay/GameSummary.h"
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/StressWorld.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Common/GameFunc.h"
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
-#include "Logic/AutoPlay/GameSummary.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/StressWorld.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
@@ -32,7 +32,7 @@
 #include <vector>
 
 using namespace Kestrola::Vexo;
-using namespace Kestrola::Vexo::Logic::AutoPlay;
+using namespace Kestrola::Vexo::AutoPlay;
 
 namespace {
 
@@ -144,7 +144,7 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
         const GamePhase before = game.Phase();
         const auto t0 = std::chrono::steady_clock::now();
-        game.RunFrame();
+        game.RunFrames(1);
         const auto t1 = std::chrono::steady_clock::now();
         const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count();
         frameNs.push_back(ns);

@@ -1,12 +1,12 @@
 #include "DriverScript.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <utility>
 
@@ -14,11 +14,14 @@ namespace Kestrola::Vexo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Engine::Key>, 5> kKeys{{{"Space", Engine::Key::Space},
+constexpr std::array<std::pair<std::string_view, Engine::Key>, 8> kKeys{{{"Space", Engine::Key::Space},
                                                                         {"Escape", Engine::Key::Escape},
                                                                         {"Enter", Engine::Key::Enter},
                                                                         {"Back", Engine::Key::Back},
-                                                                        {"F12", Engine::Key::F12}}};
+                                                                        {"F12", Engine::Key::F12},
+                                                                        {"M", Engine::Key::M},
+                                                                        {"Plus", Engine::Key::Plus},
+                                                                        {"Minus", Engine::Key::Minus}}};
 
 std::string_view Trim(std::string_view s)
 {
@@ -90,7 +93,7 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
             if (rest == name)
                 command.key = key;
         if (command.key == Engine::Key::Unknown)
-            return "key takes one of Space, Escape, Enter, Back, F12";
+            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus";
         return std::nullopt;
     }
     if (verb == "dump") {
@@ -139,19 +142,13 @@ DriverScript DriverScript::Parse(std::string_view text, std::string_view source)
 
 std::optional<DriverScript> DriverScript::Load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("Driver script cannot be read: {}", path);
+    Engine::FileReadError error;
+    auto bytes = Engine::ReadWholeFile(path, MaxBytes, &error);
+    if (!bytes) {
+        Engine::Log::Error("Driver script cannot be read ({}): {}", error.reason, path);
         return std::nullopt;
     }
-    std::string text(MaxBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > MaxBytes) {
-        Engine::Log::Error("Driver script is larger than 1 MB: {}", path);
-        return std::nullopt;
-    }
-    return Parse(text, path);
+    return Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path);
 }
 
 int DriverScript::Run(GameDriver& driver, const ShotFn& shot, const ReportFn& report) const

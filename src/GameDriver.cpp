@@ -8,7 +8,7 @@
 namespace Kestrola::Vexo {
 
 GameDriver::GameDriver(MainLoop& loop, Engine::ManualClock& clock)
-    : m_Loop(loop), m_Clock(clock), m_Driver(loop.Stage())
+    : m_Loop(loop), m_Clock(clock), m_Driver(*loop.Stage())
 {
 }
 
@@ -39,7 +39,7 @@ Toolkit::DriverResult GameDriver::Click(std::string_view path)
     Toolkit::DriverResult check = m_Driver.CanClick(object);
     if (!check)
         return check;
-    Toolkit::Vec2 screen = m_Loop.Stage().StageToScreen(object->LocalToGlobal(object->Size() * 0.5f));
+    Toolkit::Vec2 screen = m_Loop.Stage()->StageToScreen(object->LocalToGlobal(object->Size() * 0.5f));
     RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, screen.x, screen.y},
               Engine::TouchEvent{0, Engine::TouchPhase::Ended, screen.x, screen.y}});
     return check;

@@ -20,6 +20,7 @@ class MainLoop;
 // Plays the whole game the way a player would, a frame at a time on a manual clock. It
 // finds, checks and reads objects with the toolkit's test driver; clicks and keys act at a
 // frame boundary: they are handed to the main loop's input in the next frame, which runs.
+// The loop must have screens (a stage).
 class GameDriver {
 public:
     GameDriver(MainLoop& loop, Engine::ManualClock& clock);

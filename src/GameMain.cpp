@@ -16,8 +16,10 @@
 #include "Logic/LogicMgr.h"
 #include "Logic/StepEachFrame.h"
 #include "Logic/Time/TimeLogic.h"
+#include "StartFailure.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIMgr.h"
+#include "UI/UIPkgNames.h"
 
 namespace Kestrola::Vexo {
 
@@ -27,14 +29,16 @@ using Logic::StepEachFrame;
 
 void GameMain::Awake()
 {
+    StartFailure::Reset();
     InitGameLoader();
-    UI::UIMgr::Prepare();
+    if (m_Screens)
+        UI::UIMgr::Prepare();
 }
 
 void GameMain::Start()
 {
     if (auto* runner = Common::MainTaskRunner::Instance())
-        runner->Start(InitLoadSync());
+        runner->Start(InitLoadSync(m_Screens, m_LoadWorld));
     else
         Engine::Log::Error("GameMain Start: no MainTaskRunner");
 }
@@ -55,23 +59,40 @@ void GameMain::OnApplicationFocus(bool hasFocus)
 
 void GameMain::OnApplicationQuit()
 {
+    StartFailure::RemoveScreen();
     UI::UIMgr::DestoryAll();
 }
 
-void GameMain::InitGameLoader()
+void GameMain::InitGameLoader() const
 {
-    Loader::TextLoader::Instance().InitTextLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
+    if (m_LoadWorld)
+        Loader::TextLoader::Instance().InitTextLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_STATIC_DATA);
+    if (!m_Screens)
+        return;
     Loader::ShaderLoader::Instance().InitShaderLoader(GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_SHADER);
     Loader::TemplateLoader::Instance().InitTemplateLoader();
     Loader::UIPackageLoader::Instance().InitUILoader();
 }
 
-Engine::Task GameMain::InitLoadSync()
+Engine::Task GameMain::InitLoadSync(bool screens, bool loadWorld)
 {
     UI::UIBigLoading::Show();
-    co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
-    co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
-    co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+    std::optional<std::string> failure;
+    if (loadWorld) {
+        co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
+        co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
+        failure = StartFailure::CheckTables();
+    }
+    if (screens && !failure) {
+        co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+        co_await StepEachFrame(UI::UIMgr::LoadUISync(UI::UIPkgNames::PKG_HOME));
+        failure = StartFailure::CheckHomePackage();
+    }
+    if (failure) {
+        UI::UIBigLoading::Hide();
+        StartFailure::Fail(*failure);
+        co_return;
+    }
     co_await StepEachFrame(Logic::Home::HomeLogic::ShowHomeSync());
     // Written on every start, whatever the channel.
     Engine::Log::Error("渠道：{}", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));

@@ -2,6 +2,7 @@
 
 #include "Engine/Log.h"
 #include "Loader/SingleTaskRunner.h"
+#include "ThirdTool/MainThreadDispatcher.h"
 #include "Toolkit/Stage.h"
 
 #include <exception>
@@ -25,11 +26,18 @@ void MainLoop::Guarded(const char* step, F&& f)
     }
 }
 
-MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
-    : m_Stage(stage), m_GlobalRes(std::move(resources))
+MainLoop::MainLoop(Setup setup)
+    : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_GlobalRes(std::move(setup.resources)),
+      m_GameMain(setup.stage != nullptr, setup.loadWorld)
 {
     Guarded("Awake", [&] { m_GameMain.Awake(); });
+    Guarded("SDKMain", [&] { m_SDKMain.OnInit(); });
     Guarded("Start", [&] { m_GameMain.Start(); });
+}
+
+MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
+    : MainLoop(Setup{&stage, std::move(resources), true, {}})
+{
 }
 
 MainLoop::~MainLoop()
@@ -52,7 +60,8 @@ void MainLoop::HandleEvent(const Engine::InputEvent& event)
         return;
     }
     Engine::GetInput().Apply(event);
-    m_Stage.HandleInput(event);
+    if (m_Stage)
+        m_Stage->HandleInput(event);
 }
 
 void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRenderer* renderer)
@@ -61,21 +70,26 @@ void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRe
     Engine::GetInput().BeginFrame();
     for (const auto& event : events)
         Guarded("input", [&] { HandleEvent(event); });
+    if (m_Input)
+        Guarded("input", m_Input);
     Guarded("update", [&] { m_GameMain.Update(); });
-    Guarded("toolkit", [&] { m_Stage.Update(); });
+    if (m_Stage)
+        Guarded("toolkit", [&] { m_Stage->Update(); });
+    Guarded("dispatcher", [] { ThirdTool::MainThreadDispatcher::Instance().Update(); });
     Guarded("tasks", [&] {
         m_TaskRunner.Update();
         Common::SingleTaskRunner::UpdateAll();
     });
     m_BigLoading.LateUpdate();
-    if (renderer)
+    if (renderer && m_Stage)
         Guarded("render", [&] { Render(*renderer); });
 }
 
 void MainLoop::Render(Toolkit::IRenderer& renderer) const
 {
     renderer.Clear(kBackground);
-    m_Stage.Draw(renderer);
+    if (m_Stage)
+        m_Stage->Draw(renderer);
 }
 
 } // namespace Kestrola::Vexo

@@ -3,10 +3,12 @@
 #include "GameMain.h"
 #include "GlobalRes.h"
 #include "Loader/MainTaskRunner.h"
+#include "ThirdTool/SDKMain.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace Kestrola::Vexo::Toolkit {
@@ -16,15 +18,34 @@ class Stage;
 
 namespace Kestrola::Vexo {
 
-// The engine's loop around the game. It holds the scene's objects (the global task runner,
-// the loading cover, the object pool, the global resources and GameMain), calls GameMain's
-// entry points at their moments, and runs each frame in a fixed order: input, GameMain's
-// update (logic, then views), the toolkit (tweens, transitions, timers, layout), the task
-// runners, then drawing, with the loading cover kept on top. An exception escaping a step
-// is logged and the frame goes on.
+// The engine's loop around the game: the one loop of the window, `vexo --headless` and the
+// autoplay. It holds the scene's objects (the global task runner, the loading cover, the
+// object pool, the platform's SDK component, the global resources and GameMain), calls
+// GameMain's entry points at their moments, and runs each frame in a fixed order: input,
+// GameMain's update (logic, then views), the toolkit (tweens, transitions, timers, layout),
+// the work other threads posted to the main thread, the task runners, then drawing, with
+// the loading cover kept on top. An exception escaping a step is logged and the frame goes
+// on. The caller brings the backend and steps the clock.
 class MainLoop {
 public:
+    // What differs between the ways the game runs, besides the backend and the clock.
+    struct Setup {
+        // The stage the screens live on. None on the fast way: no screen, cover or UI
+        // package is made, and whatever the caller installed answers the logic's window and
+        // view seams.
+        Toolkit::Stage* stage = nullptr;
+        GlobalRes::Fields resources;
+        // The start reads the tips and tables from the resource folder; off when the caller
+        // has loaded a world (and pointed the text loader at it) already.
+        bool loadWorld = true;
+        // Input acting at the frame boundary after the frame's events: what answers the
+        // seams without a screen, and an automatic player.
+        std::function<void()> input;
+    };
+
     // Creation, then the start before the first frame.
+    explicit MainLoop(Setup setup);
+    // The screens on that stage, the world from the resource folder.
     MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources = {});
     // Quits when that has not happened yet.
     ~MainLoop();
@@ -38,17 +59,22 @@ public:
     void Quit();
 
     int64_t FrameCount() const { return m_FrameCount; }
-    Toolkit::Stage& Stage() const { return m_Stage; }
+    // None on the fast way.
+    Toolkit::Stage* Stage() const { return m_Stage; }
+    // Tasks still running on the global runner (the start sequence, a game's entry).
+    size_t TaskCount() const { return m_TaskRunner.TaskCount(); }
 
 private:
     template <typename F>
     static void Guarded(const char* step, F&& f);
     void HandleEvent(const Engine::InputEvent& event);
 
-    Toolkit::Stage& m_Stage;
+    Toolkit::Stage* m_Stage;
+    std::function<void()> m_Input;
     Common::MainTaskRunner m_TaskRunner;
     UI::UIBigLoading m_BigLoading;
     UI::UIManager m_UIManager;
+    ThirdTool::SDKMain m_SDKMain;
     GlobalRes m_GlobalRes;
     GameMain m_GameMain;
     int64_t m_FrameCount = 0;

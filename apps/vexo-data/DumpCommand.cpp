@@ -2,13 +2,13 @@
 #include "Data/Authoring/TableDump.h"
 #include "Data/Authoring/WorldSource.h"
 #include "Engine/Log.h"
+#include "Loader/ResourceFile.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace Kestrola::Vexo::DataTool {
 
@@ -16,15 +16,6 @@ namespace fs = std::filesystem;
 using Data::Authoring::Json;
 
 namespace {
-
-bool ReadBytes(const fs::path& path, std::vector<uint8_t>& bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 bool WriteText(const fs::path& path, const std::string& text)
 {
@@ -66,13 +57,14 @@ int RunDump(const std::string& pathText, const std::string& outDir)
     bool single = inputs.size() == 1 && !fs::is_directory(path);
     Json all = Json::object();
     for (const auto& [table, file] : inputs) {
-        std::vector<uint8_t> bytes;
-        if (!ReadBytes(file, bytes)) {
-            diag.Error(file.string(), "", "", "cannot be read");
+        Engine::FileReadError error;
+        auto bytes = Loader::ReadLocalFile(file.string(), &error);
+        if (!bytes) {
+            diag.Error(file.string(), "", "", "cannot be read (" + error.reason + ")");
             continue;
         }
         Engine::LogCapture log;
-        all[table] = Data::Authoring::DumpTable(table, bytes, diag);
+        all[table] = Data::Authoring::DumpTable(table, *bytes, diag);
         bool faulty = std::any_of(log.Lines().begin(), log.Lines().end(),
                                   [](const Engine::LogLine& l) { return l.level == Engine::LogLevel::Error; });
         if (faulty)

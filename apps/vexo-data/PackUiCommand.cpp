@@ -1,55 +1,98 @@
 #include "Commands.h"
+#include "Data/Authoring/UiPackageSource.h"
 #include "Loader/AssetBundleDir.h"
 #include "Loader/PackWriter.h"
 #include "Toolkit/PackageReader.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace Kestrola::Vexo::DataTool {
 
 namespace fs = std::filesystem;
 
-// Every SRC/<name>.json becomes OUT/UIs/<name>.ui: a pack whose one object is the package
-// file, named after the package. A file the toolkit rejects stops the whole run.
+namespace {
+
+// The files the package's images name, its branches' included, each once, in name order.
+std::set<std::string> ImageFiles(const std::string& json)
+{
+    std::set<std::string> files;
+    auto doc = nlohmann::json::parse(json, nullptr, false);
+    auto collect = [&](const nlohmann::json& scope) {
+        if (!scope.contains("images"))
+            return;
+        for (const auto& image : scope["images"])
+            if (image.contains("file") && image["file"].is_string())
+                files.insert(image["file"].get<std::string>());
+    };
+    collect(doc);
+    if (doc.contains("branches"))
+        for (const auto& branch : doc["branches"])
+            collect(branch);
+    return files;
+}
+
+// Adds every image file of the package to its pack, named as the package names it.
+bool PackImageFiles(const std::string& json, const fs::path& folder, const std::string& where, Loader::PackWriter& writer)
+{
+    for (const auto& file : ImageFiles(json)) {
+        std::ifstream in(folder / file, std::ios::binary);
+        if (!in) {
+            fmt::print(stderr, "error: {}: the image file {} cannot be read\n", where, (folder / file).generic_string());
+            return false;
+        }
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!writer.Add(file, std::move(bytes)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Every SRC/<name>.json, or SRC/<name>/ folder of fragments, becomes OUT/UIs/<name>.ui: a pack
+// whose first object is the package file, named after the package, followed by the image
+// files its images name (from the package's folder). A package the toolkit rejects, or an
+// image file that cannot be read, stops the whole run.
 int RunPackUi(const std::string& sourceDir, const std::string& outDir)
 {
     if (!fs::is_directory(sourceDir)) {
         fmt::print(stderr, "error: {}: no such folder\n", sourceDir);
         return 1;
     }
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(sourceDir))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-
+    Data::Authoring::Diagnostics diag;
+    auto sources = Data::Authoring::FindUiPackages(sourceDir, diag);
     std::vector<std::pair<std::string, Loader::PackWriter>> packs;
-    for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string json = text.str();
-        auto package = Toolkit::ReadPackage(json, file.generic_string());
+    for (const auto& source : sources) {
+        auto json = Data::Authoring::MergeUiPackage(source, diag);
+        if (!json)
+            continue;
+        std::string where = (fs::path(sourceDir) / source.name).generic_string() + (source.fragments ? "/" : ".json");
+        auto package = Toolkit::ReadPackage(*json, where);
         if (!package) {
-            fmt::print(stderr, "error: {}: not a UI package (see the line above)\n", file.generic_string());
+            fmt::print(stderr, "error: {}: not a UI package (see the line above)\n", where);
             return 1;
         }
-        if (package->Name() != file.stem().string()) {
-            fmt::print(stderr, "error: {}: the package is named \"{}\"; the file must be {}.json\n",
-                       file.generic_string(), package->Name(), package->Name());
+        if (package->Name() != source.name) {
+            fmt::print(stderr, "error: {}: the package is named \"{}\"; the file must be {}.json\n", where,
+                       package->Name(), package->Name());
             return 1;
         }
         Loader::PackWriter writer;
-        if (!writer.Add(package->Name(), std::vector<uint8_t>(json.begin(), json.end())))
+        fs::path folder = source.fragments ? fs::path(sourceDir) / source.name : fs::path(sourceDir);
+        if (!writer.Add(package->Name(), std::vector<uint8_t>(json->begin(), json->end())) ||
+            !PackImageFiles(*json, folder, where, writer))
             return 1;
         packs.emplace_back(package->Name(), std::move(writer));
     }
+    if (Report(diag) != 0)
+        return 1;
 
     fs::path uiDir = fs::path(outDir) / Loader::AssetBundleDir::BUNDLE_PATH_UI;
     std::error_code ec;

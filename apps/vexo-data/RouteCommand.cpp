@@ -2,14 +2,13 @@
 
 #include "Data/Authoring/Json.h"
 #include "Data/StaticData.h"
+#include "Loader/ResourceFile.h"
 #include "Logic/Boat/SailData.h"
 #include "Logic/Land/LandLogic.h"
 
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace Kestrola::Vexo::DataTool {
@@ -31,11 +30,15 @@ int RunRoute(const RouteArgs& args)
     const fs::path folder = fs::path(args.res) / "StaticData";
     bool loaded = false;
     for (const auto& table : Data::StaticData::Tables()) {
-        std::ifstream in(folder / (std::string(table.fileName) + ".bytes"), std::ios::binary);
-        if (!in)
+        const fs::path file = folder / (std::string(table.fileName) + ".bytes");
+        Engine::FileReadError error;
+        auto bytes = Loader::ReadLocalFile(file.string(), &error);
+        if (!bytes) {
+            if (!error.missing)
+                fmt::print(stderr, "error: {}: cannot be read ({})\n", file.string(), error.reason);
             continue;
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        table.mgr.LoadBytes(bytes);
+        }
+        table.mgr.LoadBytes(*bytes);
         loaded = loaded || std::string(table.fileName) == "land";
     }
     if (!loaded) {

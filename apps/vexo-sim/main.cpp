@@ -1,14 +1,14 @@
 // vexo-sim: whole games without a screen, played on the manual clock by the scripted player.
 // Per game it prints one line of figures and the hash of the state at the game's end.
+#include "AutoPlay/GameSummary.h"
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/StateHash.h"
+#include "AutoPlay/StressWorld.h"
+#include "AutoPlay/WorldLoader.h"
 #include "Common/GameFunc.h"
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
-#include "Logic/AutoPlay/GameSummary.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
-#include "Logic/AutoPlay/StateHash.h"
-#include "Logic/AutoPlay/StressWorld.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <CLI/CLI.hpp>
@@ -19,7 +19,7 @@
 #include <optional>
 
 using namespace Kestrola::Vexo;
-using namespace Kestrola::Vexo::Logic::AutoPlay;
+using namespace Kestrola::Vexo::AutoPlay;
 
 namespace {
 
@@ -60,7 +60,7 @@ bool PlayGame(HeadlessGame& game, bool traceYears)
         return game.PlayToEnd(game.FrameBudget());
     int year = Logic::Time::TimeLogic::s_StartDateTime.Year();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
-        game.RunFrame();
+        game.RunFrames(1);
         if (game.Phase() == GamePhase::Home && game.LastSummary())
             return true;
         if (game.Phase() == GamePhase::Playing && Logic::Time::TimeLogic::CurTime().Year() != year) {
@@ -121,12 +121,19 @@ int main(int argc, char** argv)
     app.add_option("--act-every", options.actEvery, "frames between the player's turns")->check(CLI::Range(1, 100000));
     app.add_flag("--quiet", options.quiet, "no log lines, only the results");
     app.add_flag("--trace-years", options.traceYears, "a line of figures at every new game year");
-    app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res");
-    app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world");
-    app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent");
-    app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country");
+    // Bounded well above what the benchmarks play (2,000 lands, 100 regimes, 25 %, 5,000
+    // boats), so a typo cannot run for minutes or overflow the growth.
+    app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res")
+        ->check(CLI::Range(0, 10000));
+    app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world")
+        ->check(CLI::Range(0, 500));
+    app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent")
+        ->check(CLI::Range(0, 100));
+    app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country")
+        ->check(CLI::Range(0, 20000));
     app.add_option("--stress-funds-growth", options.stress.fundsGrowthPercent,
-                   "top of the stress world's funds and investment growth, in percent (default: as under --res)");
+                   "top of the stress world's funds and investment growth, in percent (default: as under --res)")
+        ->check(CLI::Range(0, 100));
     CLI11_PARSE(app, argc, argv);
 
     if (options.res.empty())

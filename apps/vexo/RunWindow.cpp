@@ -3,12 +3,17 @@
 #include "Engine/Log.h"
 
 #ifdef VEXO_HAS_SDL
+#include "Backend/Null/NullAudio.h"
+#include "Backend/Sdl/SdlAudio.h"
+#include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
 #include "DriverScript.h"
+#include "Engine/Browser.h"
 #include "Engine/Clock.h"
 #include "GameDriver.h"
 #include "MainLoop.h"
 #include "Toolkit/Stage.h"
+#include "UI/Sound/GameSound.h"
 
 #include <fmt/core.h>
 
@@ -59,6 +64,9 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
     int failed = 0;
     bool open = true;
     {
+        // A script plays as fast as it can: heard, it would be noise.
+        Backend::NullAudio audio;
+        UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
         MainLoop loop(stage, SceneResources(window));
         GameDriver driver(loop, clock);
         driver.SetRenderer(&window.Renderer());
@@ -90,6 +98,8 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
 
 int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Stage& stage)
 {
+    Backend::SdlAudio audio;
+    UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, true));
     MainLoop loop(stage, SceneResources(window));
     FramePacer pacer;
     std::vector<Engine::InputEvent> events;
@@ -120,6 +130,9 @@ int RunWindow(const Options& options)
     if (!window.Open("Vexo", options.width, options.height))
         return 1;
     Toolkit::Stage stage(window.Fonts(), window.Size());
+    // A script plays alone: it opens no browser.
+    if (!script)
+        Engine::SetUrlOpener(&Backend::SdlOpenUrl);
     return script ? RunScripted(options, *script, window, stage) : RunRealTime(options, window, stage);
 }
 

@@ -198,6 +198,14 @@ std::string ConfigIni::GetString(std::string_view strSection, std::string_view s
     return std::string(strDefault);
 }
 
+std::optional<std::string> ConfigIni::FindString(std::string_view strSection, std::string_view strKey) const
+{
+    if (auto section = m_AllSetting.find(Normalise(strSection)); section != m_AllSetting.end())
+        if (auto value = section->second.find(Normalise(strKey)); value != section->second.end())
+            return value->second;
+    return std::nullopt;
+}
+
 int ConfigIni::GetInt(std::string_view strSection, std::string_view strKey, int nDefault)
 {
     std::string text = GetString(strSection, strKey, std::to_string(nDefault));

@@ -17,6 +17,8 @@ public:
 
     // A missing key is added with the default, in memory only.
     std::string GetString(std::string_view strSection, std::string_view strKey, std::string_view strDefault);
+    // The value when the file has the key; adds nothing.
+    std::optional<std::string> FindString(std::string_view strSection, std::string_view strKey) const;
     int GetInt(std::string_view strSection, std::string_view strKey, int nDefault);
     bool GetBool(std::string_view strSection, std::string_view strKey, bool nDefault);
 

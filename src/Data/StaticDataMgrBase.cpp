@@ -30,7 +30,9 @@ void StaticDataMgrBase::LoadBytes(std::span<const uint8_t> bytes)
 void StaticDataMgrBase::ParseLoaded(const std::string& fileName)
 {
     auto& loader = TextLoader::Instance();
-    if (const auto* bytes = loader.GetBuffer(fileName))
+    // An empty table file is as good as none: no table holds zero bytes.
+    const auto* bytes = loader.GetBuffer(fileName);
+    if (bytes && !bytes->empty())
         LoadBytes(*bytes);
     else
         Engine::Log::Error("Load file failed.{}", fileName);

@@ -1,5 +1,7 @@
 #include "Engine/Random.h"
 
+#include <cstdint>
+
 namespace Kestrola::Vexo::Engine {
 
 void Random::Seed(uint64_t seed, uint64_t stream)
@@ -40,6 +42,16 @@ int Random::Range(int min, int max)
         return min;
     auto span = static_cast<uint32_t>(static_cast<int64_t>(max) - min);
     return static_cast<int>(static_cast<int64_t>(min) + Below(span));
+}
+
+int Random::RangeInclusive(int min, int max)
+{
+    if (max < min)
+        return min;
+    const auto span = static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1;
+    if (span > UINT32_MAX) // every int: one whole draw
+        return static_cast<int>(static_cast<int64_t>(min) + NextU32());
+    return static_cast<int>(static_cast<int64_t>(min) + Below(static_cast<uint32_t>(span)));
 }
 
 float Random::Range(float min, float max)

@@ -14,6 +14,9 @@ public:
     uint32_t Below(uint32_t bound);
     // Uniform over [min, max); min when max <= min.
     int Range(int min, int max);
+    // Uniform over [min, max], both ends drawn, the type's limits included (no max + 1 to
+    // overflow); min when max < min. Below the limits it draws as Range(min, max + 1).
+    int RangeInclusive(int min, int max);
     // Uniform over [min, max); min when max <= min.
     float Range(float min, float max);
     uint64_t SeedValue() const { return m_Seed; }

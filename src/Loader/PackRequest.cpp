@@ -1,14 +1,16 @@
 #include "Loader/PackRequest.h"
 
-#include "Loader/TxtAssetPack.h"
+#include "Loader/ResourceFile.h"
 
 namespace Kestrola::Vexo::Loader {
 
 PackRequest::PackRequest(const std::string& path)
 {
-    auto bytes = ReadLocalFile(path);
+    Engine::FileReadError error;
+    auto bytes = ReadLocalFile(path, &error);
     if (!bytes) {
-        m_Error = "Cannot read pack file : " + path;
+        m_Error = error.missing ? "Cannot read pack file : " + path
+                                : "Cannot read pack file (" + error.reason + ") : " + path;
         return;
     }
     std::string reason;

@@ -2,36 +2,24 @@
 
 #include "Engine/Log.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace Kestrola::Vexo::Loader {
 
 namespace {
 constexpr std::string_view kFileScheme = "file://";
 }
 
-std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path)
-{
-    std::string local = path.starts_with(kFileScheme) ? path.substr(kFileScheme.size()) : path;
-    std::ifstream in(local, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 void TxtAssetPack::ReadFile()
 {
     if (m_strFilePath.find(kFileScheme) == std::string::npos)
         m_strFilePath = std::string(kFileScheme) + m_strFilePath;
-    auto bytes = ReadLocalFile(m_strFilePath);
+    Engine::FileReadError error;
+    auto bytes = ReadLocalFile(m_strFilePath, &error);
     if (bytes)
         m_dataBytes = std::move(bytes);
-    else
+    else if (error.missing)
         Engine::Log::Error("TxtAssetPack LoadAssetPack, File not exists : {}", m_strFilePath);
+    else
+        Engine::Log::Error("TxtAssetPack LoadAssetPack, File cannot be read ({}) : {}", error.reason, m_strFilePath);
     ++m_nRefCount; // a failed read counts too, so its unload stays balanced
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/Task.h"
+#include "Loader/ResourceFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,7 +9,7 @@
 
 namespace Kestrola::Vexo::Loader {
 
-// One text file read whole into memory, counted by its loads.
+// One resource file (a table, a text) read whole into memory, counted by its loads.
 class TxtAssetPack {
 public:
     void InitAssetPack(std::string strFilePath) { m_strFilePath = std::move(strFilePath); }
@@ -27,8 +28,5 @@ private:
     int m_nRefCount = 0;
     std::string m_strFilePath;
 };
-
-// Reads a "file://" path (or a plain path) into bytes; none when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path);
 
 } // namespace Kestrola::Vexo::Loader

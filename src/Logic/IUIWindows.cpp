@@ -1,6 +1,7 @@
 #include "Logic/IUIWindows.h"
 
 #include "Engine/Log.h"
+#include "Logic/Fight/FightTips.h"
 
 namespace Kestrola::Vexo::Logic {
 
@@ -11,9 +12,12 @@ public:
     void ShowResultWindow(Common::Callback<>) override { Engine::Log::Debug("UIWindows: no result window"); }
     void ShowDialogueWindow(const std::string&) override { Engine::Log::Debug("UIWindows: no dialogue window"); }
     void ShowFadeTips(const std::string& tip, Common::Callback<>) override { Engine::Log::Debug("UIWindows: tip {}", tip); }
-    void ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>&) override
+    // Nobody reads the tips, so nothing waits for them: closed at once.
+    void ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>& tips) override
     {
         Engine::Log::Debug("UIWindows: no battle tips window");
+        auto close = tips->CloseEvent();
+        close();
     }
     void ShowLoginWindow() override { Engine::Log::Debug("UIWindows: no login window"); }
 };

@@ -45,7 +45,11 @@ void Button::UpdateLook()
     auto look = GetController("button");
     if (!look)
         return;
-    const char* page = m_Selected && look->PageIndex("selected") >= 0 ? "selected" : m_Down || m_Selected ? "down" : "up";
+    m_LookEnabled = Enabled();
+    const char* page = !m_LookEnabled && look->PageIndex("disabled") >= 0 ? "disabled"
+                       : m_Selected && look->PageIndex("selected") >= 0 ? "selected"
+                       : m_Down || m_Selected                           ? "down"
+                                                                        : "up";
     if (look->PageIndex(page) >= 0)
         look->SetSelectedPage(page);
 }
@@ -70,6 +74,13 @@ void Button::OnEvent(Event& event)
     case EventType::TouchMove:
         break;
     }
+}
+
+void Button::UpdateLayout()
+{
+    if (Enabled() != m_LookEnabled)
+        UpdateLook();
+    Component::UpdateLayout();
 }
 
 std::string Button::Describe() const

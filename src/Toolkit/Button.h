@@ -8,7 +8,8 @@ namespace Kestrola::Vexo::Toolkit {
 enum class ButtonMode { Common, Check, Radio };
 
 // A component that reacts to clicks. Its title shows in a child text "title", its icon in
-// a child loader "icon"; a controller "button" follows its look ("up", "down", "selected").
+// a child loader "icon"; a controller "button" follows its look ("up", "down", "selected",
+// and "disabled" while it is grayed or untouchable, when the controller has that page).
 class Button : public Component {
 public:
     const char* TypeName() const override { return "button"; }
@@ -23,6 +24,8 @@ public:
     void SetMode(ButtonMode mode) { m_Mode = mode; }
 
     std::string Describe() const override;
+    // Follows an enabled change made since the last frame.
+    void UpdateLayout() override;
 
 protected:
     void OnEvent(Event& event) override;
@@ -34,6 +37,7 @@ private:
     ButtonMode m_Mode = ButtonMode::Common;
     bool m_Selected = false;
     bool m_Down = false;
+    bool m_LookEnabled = true;
 };
 
 } // namespace Kestrola::Vexo::Toolkit

@@ -92,6 +92,7 @@ void Component::AddChildAt(ObjectPtr child, int index)
         child->m_Parent->RemoveChild(*child);
     index = std::clamp(index, 0, ChildCount());
     child->m_Parent = this;
+    child->m_RelationBase = Size();
     m_Children.insert(m_Children.begin() + index, std::move(child));
     OnChildrenChanged();
 }
@@ -226,6 +227,24 @@ void Component::MakeFullScreen()
 
 void Component::OnSizeChanged()
 {
+    for (const auto& c : m_Children) {
+        const Relation& r = c->m_Relation;
+        Vec2 delta = Size() - c->m_RelationBase;
+        c->m_RelationBase = Size();
+        if (!r.Any() || delta == Vec2{})
+            continue;
+        Vec2 pos = c->Position(), size = c->Size();
+        if (r.stretchX)
+            size.x += delta.x;
+        else
+            pos.x += delta.x * r.anchor.x;
+        if (r.stretchY)
+            size.y += delta.y;
+        else
+            pos.y += delta.y * r.anchor.y;
+        c->SetPosition(pos);
+        c->SetSize(size);
+    }
     if (m_ScrollPane)
         m_ScrollPane->Clamp();
 }

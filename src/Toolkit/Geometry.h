@@ -20,6 +20,17 @@ struct Vec2 {
 inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// How a child follows its parent's size changes: it keeps its distance to the anchor point
+// of the parent (fractions of the size: 0 left/top, 0.5 centre, 1 right/bottom), and on a
+// stretched axis it grows with the parent instead.
+struct Relation {
+    Vec2 anchor;
+    bool stretchX = false;
+    bool stretchY = false;
+
+    bool Any() const { return anchor.x != 0 || anchor.y != 0 || stretchX || stretchY; }
+};
+
 struct Rect {
     float x = 0;
     float y = 0;

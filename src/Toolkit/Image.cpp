@@ -1,5 +1,7 @@
 #include "Toolkit/Image.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Toolkit {
 
 void Image::SetSource(ImageDefPtr source)
@@ -25,7 +27,9 @@ void DrawImageDef(IRenderer& renderer, const ImageDef& image, const Rect& rect, 
 {
     if (state.grayed)
         filter.saturation = -1;
-    renderer.DrawImage(image, rect, tint.WithAlpha(state.alpha), filter);
+    ImageStyle style{tint.WithAlpha(state.alpha), filter, state.flipX, state.flipY,
+                     std::min(state.scale.x, state.scale.y)};
+    renderer.DrawImage(image, rect, style);
 }
 
 } // namespace Kestrola::Vexo::Toolkit

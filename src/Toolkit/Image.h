@@ -27,7 +27,7 @@ private:
     ColorFilter m_Filter;
 };
 
-// Draws an image with the object's tint, filter, alpha and gray state.
+// Draws an image with the object's tint, filter, alpha, gray state and mirroring.
 void DrawImageDef(IRenderer& renderer, const ImageDef& image, const Rect& rect, Color tint, ColorFilter filter,
                   const DrawState& state);
 

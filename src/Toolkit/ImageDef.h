@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -25,14 +26,19 @@ struct ArtSpec {
     float corner = 8; // radius of RoundRect, pixels
 };
 
-// An image item of a package: a PNG file, or art drawn by code, or both (the art is the
-// fallback when the file cannot be read).
+// An image item of a package: a PNG or SVG file, or art drawn by code, or both (the art is
+// the fallback when the file cannot be read). SVG and art are drawn at the pixel size in
+// use, so they stay crisp at any zoom.
 struct ImageDef {
     std::string key;  // "package/item", unique over all packages
     std::string name;
     std::string file; // path as resolved when the package was read; may be empty
+    // The file's bytes when they came packed with the package (or were made by the game).
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
     Vec2 size{64, 64};
     std::optional<ArtSpec> art;
+
+    bool IsSvg() const { return file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
 };
 
 using ImageDefPtr = std::shared_ptr<const ImageDef>;

@@ -18,9 +18,12 @@ void LineMesh::Draw(IRenderer& renderer, const DrawState& state) const
         return;
     std::vector<Vec2> screen;
     screen.reserve(m_Drawn.size());
-    Vec2 origin{state.screenRect.x, state.screenRect.y};
+    const Rect& r = state.screenRect;
+    // The points are in the line's own space, mirrored with it.
+    Vec2 origin{state.flipX ? r.Right() : r.x, state.flipY ? r.Bottom() : r.y};
+    Vec2 scale{state.flipX ? -state.scale.x : state.scale.x, state.flipY ? -state.scale.y : state.scale.y};
     for (Vec2 p : m_Drawn)
-        screen.push_back(origin + p * state.scale);
+        screen.push_back(origin + p * scale);
     renderer.DrawPolyline(screen, m_Width * state.scale.y, m_Color.WithAlpha(state.alpha));
 }
 

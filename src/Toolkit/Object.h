@@ -30,12 +30,15 @@ struct Event {
 };
 using EventHandler = std::function<void(Event&)>;
 
-// Where and how an object is drawn this frame.
+// Where and how an object is drawn this frame. A negative scale down the tree mirrors the
+// object: its box stays positive and the mirrored axes are flagged.
 struct DrawState {
     Rect screenRect;     // the object's box in screen pixels
-    Vec2 scale{1, 1};    // screen pixels per local unit
+    Vec2 scale{1, 1};    // screen pixels per local unit, without the mirroring
     float alpha = 1;     // product of the alphas down the tree
     bool grayed = false; // the object or an ancestor is grayed
+    bool flipX = false;  // mirrored left to right
+    bool flipY = false;  // mirrored top to bottom
 };
 
 // Shows a child only while a controller of its parent is on one of the given pages.
@@ -108,6 +111,8 @@ public:
     const DisplayGear* Gear() const { return m_Gear ? &*m_Gear : nullptr; }
     void SetGear(DisplayGear gear) { m_Gear = std::move(gear); }
     void SetGearVisible(bool v) { m_GearVisible = v; }
+    const Relation& GetRelation() const { return m_Relation; }
+    void SetRelation(Relation relation) { m_Relation = relation; }
 
     // Visible itself: own flag, its group and its gear.
     bool InternalVisible() const;
@@ -167,6 +172,9 @@ private:
     bool m_GearVisible = true;
     bool m_Disposed = false;
     std::optional<DisplayGear> m_Gear;
+    Relation m_Relation;
+    // The parent's size the relation last followed.
+    Vec2 m_RelationBase;
     std::weak_ptr<Group> m_Group;
     std::any m_Data;
     std::vector<std::pair<EventType, EventHandler>> m_Handlers;

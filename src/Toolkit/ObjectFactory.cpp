@@ -265,6 +265,7 @@ void ObjectFactory::ApplyCommon(Object& object, const ChildDef& def)
     object.SetGrayed(def.grayed);
     if (def.gear)
         object.SetGear(*def.gear);
+    object.SetRelation(def.relation);
 }
 
 } // namespace Kestrola::Vexo::Toolkit

@@ -57,6 +57,7 @@ struct ChildDef {
     bool grayed = false;
     std::string group;
     std::optional<DisplayGear> gear;
+    Relation relation;
     std::optional<Color> color; // fill of a graph, tint of an image or loader, text colour
     Overflow overflow = Overflow::Visible;
 

@@ -50,6 +50,18 @@ constexpr Names<ListLayout, 4> Layouts{{{"column", ListLayout::Column},
                                         {"row", ListLayout::Row},
                                         {"flowHorizontal", ListLayout::FlowHorizontal},
                                         {"flowVertical", ListLayout::FlowVertical}}};
+constexpr Names<Vec2, 9> Anchors{{{"topLeft", {0, 0}},
+                                   {"top", {0.5f, 0}},
+                                   {"topRight", {1, 0}},
+                                   {"left", {0, 0.5f}},
+                                   {"center", {0.5f, 0.5f}},
+                                   {"right", {1, 0.5f}},
+                                   {"bottomLeft", {0, 1}},
+                                   {"bottom", {0.5f, 1}},
+                                   {"bottomRight", {1, 1}}}};
+enum class Stretch { None, Width, Height, Both };
+constexpr Names<Stretch, 4> Stretches{
+    {{"none", Stretch::None}, {"width", Stretch::Width}, {"height", Stretch::Height}, {"both", Stretch::Both}}};
 constexpr Names<SelectionMode, 2> Selections{{{"none", SelectionMode::None}, {"single", SelectionMode::Single}}};
 constexpr Names<ArtShape, 5> ArtShapes{{{"rect", ArtShape::Rect},
                                         {"roundRect", ArtShape::RoundRect},
@@ -65,7 +77,7 @@ constexpr Names<ArtGradient, 4> Gradients{{{"none", ArtGradient::None},
 // first problem found is kept (with where it is) and stops the reading.
 class Reader {
 public:
-    explicit Reader(std::string folder) : m_Folder(std::move(folder)) {}
+    Reader(std::string folder, const PackedFiles& files) : m_Folder(std::move(folder)), m_Files(files) {}
 
     PackagePtr Read(std::string_view text);
     const std::string& Error() const { return m_Error; }
@@ -313,6 +325,7 @@ private:
                    const std::string& at);
 
     std::string m_Folder;
+    const PackedFiles& m_Files;
     std::string m_Error;
 };
 
@@ -477,7 +490,8 @@ bool Reader::ReadChild(const Json& obj, ChildDef& def, int listDepth, const std:
     if (!Enum(obj, "type", def.type, ChildTypes, at) || !String(obj, "name", def.name, MaxNameLength, at))
         return false;
     static constexpr std::initializer_list<const char*> common{
-        "type", "name", "xy", "size", "scale", "pivot", "alpha", "visible", "touchable", "grayed", "group", "gear", "color"};
+        "type", "name", "xy", "size", "scale", "pivot", "alpha", "visible", "touchable", "grayed", "group", "gear",
+        "color", "anchor", "stretch"};
     switch (def.type) {
     case ChildType::Graph:
         if (!Keys(obj, {common, {"shape", "lineSize", "lineColor"}}, at) || !Enum(obj, "shape", def.shape, Shapes, at) ||
@@ -562,11 +576,16 @@ bool Reader::ReadChild(const Json& obj, ChildDef& def, int listDepth, const std:
         !Pair(obj, "pivot", def.pivot, -10, 10, at) || !Number(obj, "alpha", def.alpha, 0, 1, at) ||
         !Bool(obj, "visible", def.visible, at) || !Bool(obj, "touchable", def.touchable, at) ||
         !Bool(obj, "grayed", def.grayed, at) || !String(obj, "group", def.group, MaxNameLength, at) ||
-        !OptionalColor(obj, "color", def.color, at) ||
+        !OptionalColor(obj, "color", def.color, at) || !Enum(obj, "anchor", def.relation.anchor, Anchors, at) ||
         !Number(obj, "brightness", def.filter.brightness, -1, 1, at) ||
         !Number(obj, "contrast", def.filter.contrast, -1, 1, at) ||
         !Number(obj, "saturation", def.filter.saturation, -1, 1, at))
         return false;
+    Stretch stretch = Stretch::None;
+    if (!Enum(obj, "stretch", stretch, Stretches, at))
+        return false;
+    def.relation.stretchX = stretch == Stretch::Width || stretch == Stretch::Both;
+    def.relation.stretchY = stretch == Stretch::Height || stretch == Stretch::Both;
     if (const Json* gear = Find(obj, "gear")) {
         std::string gat = at + ".gear";
         if (!gear->is_object())
@@ -720,6 +739,8 @@ bool Reader::ReadImage(const std::string& name, const Json& obj, ImageDef& def, 
         if (file[0] == '/' || file.find("..") != std::string::npos || file.find('\\') != std::string::npos)
             return Fail(at + ".file", "a file name relative to the package, without \"..\"");
         def.file = m_Folder + file;
+        if (m_Files)
+            def.bytes = m_Files(file);
     }
     if (const Json* art = Find(obj, "art")) {
         ArtSpec recipe;
@@ -745,9 +766,10 @@ bool Reader::ReadArt(const Json& obj, ArtSpec& art, const std::string& at)
 
 } // namespace
 
-PackagePtr ReadPackage(std::string_view text, std::string_view source, const std::string& folder)
+PackagePtr ReadPackage(std::string_view text, std::string_view source, const std::string& folder,
+                       const PackedFiles& files)
 {
-    Reader reader(folder);
+    Reader reader(folder, files);
     PackagePtr package = reader.Read(text);
     if (!package) {
         Engine::Log::Error("UI package rejected: {}: {}", source, reader.Error());

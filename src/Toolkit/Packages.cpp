@@ -1,11 +1,10 @@
 #include "Toolkit/Packages.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "Toolkit/PackageReader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -46,23 +45,23 @@ PackagePtr Packages::Add(PackagePtr package)
     return package;
 }
 
-PackagePtr Packages::AddFromJson(std::string_view json, std::string_view source, const std::string& folder)
+PackagePtr Packages::AddFromJson(std::string_view json, std::string_view source, const std::string& folder,
+                                 const PackedFiles& files)
 {
-    return Add(ReadPackage(json, source, folder));
+    return Add(ReadPackage(json, source, folder, files));
 }
 
 PackagePtr Packages::AddFromFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Engine::Log::Error("UI package file cannot be read: {}", path);
+    Engine::FileReadError error;
+    auto bytes = Engine::ReadWholeFile(path, kMaxFileBytes, &error);
+    if (!bytes) {
+        Engine::Log::Error("UI package file cannot be read ({}): {}", error.reason, path);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     size_t slash = path.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    return AddFromJson(text.str(), path, folder);
+    return AddFromJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), path, folder);
 }
 
 PackagePtr Packages::Get(std::string_view name)

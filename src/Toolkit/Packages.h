@@ -1,5 +1,6 @@
 #pragma once
 #include "Toolkit/Package.h"
+#include "Toolkit/PackageReader.h"
 
 #include <optional>
 
@@ -19,8 +20,12 @@ public:
     // Registers the package, replacing one of the same name.
     static PackagePtr Add(PackagePtr package);
     // Reads a package file's text and registers it; null (logged) when it is rejected.
-    // Image files are looked for in folder.
-    static PackagePtr AddFromJson(std::string_view json, std::string_view source, const std::string& folder = {});
+    // Image files come from files when packed with it, else from folder.
+    static PackagePtr AddFromJson(std::string_view json, std::string_view source, const std::string& folder = {},
+                                  const PackedFiles& files = {});
+    // A package file larger than this is refused (the default packages are a few KiB).
+    static constexpr uint64_t kMaxFileBytes = 16ull << 20;
+    // Only a regular file of at most kMaxFileBytes is read.
     static PackagePtr AddFromFile(const std::string& path);
     static PackagePtr Get(std::string_view name);
     static bool Remove(std::string_view name);

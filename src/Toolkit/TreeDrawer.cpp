@@ -2,6 +2,8 @@
 
 #include "Toolkit/Component.h"
 
+#include <cmath>
+
 namespace Kestrola::Vexo::Toolkit {
 
 namespace {
@@ -22,8 +24,12 @@ void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, 
     Mapping mine{parent.offset + origin * parent.scale, scale};
     DrawState state;
     Vec2 extent = object.Size() * scale;
-    state.screenRect = {mine.offset.x, mine.offset.y, extent.x, extent.y};
-    state.scale = scale;
+    // A mirrored box runs back from its origin; drawers get it the right way round.
+    state.flipX = scale.x < 0;
+    state.flipY = scale.y < 0;
+    state.screenRect = {state.flipX ? mine.offset.x + extent.x : mine.offset.x,
+                        state.flipY ? mine.offset.y + extent.y : mine.offset.y, std::abs(extent.x), std::abs(extent.y)};
+    state.scale = {std::abs(scale.x), std::abs(scale.y)};
     state.alpha = parentAlpha * object.Alpha();
     state.grayed = parentGrayed || object.Grayed();
     object.Draw(renderer, state);

@@ -4,8 +4,10 @@
 #include "Logic/IUIWindows.h"
 #include "Toolkit/Stage.h"
 #include "UI/CommonWindow.h"
+#include "UI/EscapeKey.h"
 #include "UI/FadeTipWindow.h"
-#include "UI/Placeholder/PlaceholderLoginWindow.h"
+#include "UI/Mode/UI_Login_Window.h"
+#include "UI/Mode/UI_Mode_SelectRegimeWindow.h"
 #include "UI/Placeholder/PlaceholderWindow.h"
 #include "UI/UIPkgNames.h"
 
@@ -37,8 +39,10 @@ WindowSeam s_Seam;
 
 void UIWindows::Prepare()
 {
-    if (Toolkit::Stage* stage = Toolkit::Stage::Current())
+    if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         stage->SetModalLayerColor({0.03529412f, 0.047058824f, 0.05490196f, 0.72f});
+        EscapeKey::Install(*stage);
+    }
     Logic::SetUIWindows(&s_Seam);
 }
 
@@ -162,8 +166,16 @@ void UIWindows::HideTipsBoxWindow()
 void UIWindows::ShowLoginWindow()
 {
     if (!s_LoginWindow)
-        s_LoginWindow = std::make_shared<Placeholder::PlaceholderLoginWindow>();
+        s_LoginWindow = std::make_shared<Mode::UI_Login_Window>();
     s_LoginWindow->Show();
+}
+
+void UIWindows::ShowSelectRegimeWindow(Common::Callback<> backEvent)
+{
+    if (!s_SelectRegimeWindow)
+        s_SelectRegimeWindow = std::make_shared<Mode::UI_Mode_SelectRegimeWindow>();
+    s_SelectRegimeWindow->SetData(std::move(backEvent));
+    s_SelectRegimeWindow->Show();
 }
 
 void UIWindows::ShowResultWindow(Common::Callback<> complete)

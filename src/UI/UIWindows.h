@@ -15,8 +15,11 @@ class FightTips;
 namespace Kestrola::Vexo::UI {
 
 class FadeTipWindow;
+namespace Mode {
+class UI_Login_Window;
+class UI_Mode_SelectRegimeWindow;
+} // namespace Mode
 namespace Placeholder {
-class PlaceholderLoginWindow;
 class PlaceholderWindow;
 } // namespace Placeholder
 
@@ -29,7 +32,8 @@ public:
     // A full-screen window hosting something the game draws itself.
     class CommonWindow;
 
-    // Once, from UIMgr::Prepare: the modal layer colour of a game, and the logic's window seam.
+    // Once, from UIMgr::Prepare: the modal layer colour of a game, Escape for the top window,
+    // and the logic's window seam.
     static void Prepare();
 
     // Registers a window under its package (the pause flag is the window's own business).
@@ -59,6 +63,8 @@ public:
     static void ShowTipsBoxWindow(std::shared_ptr<Toolkit::IDrawable> canvasObj);
     static void HideTipsBoxWindow();
     static void ShowLoginWindow();
+    // The country choice; backEvent runs when it closes other than by starting a game.
+    static void ShowSelectRegimeWindow(Common::Callback<> backEvent);
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
@@ -74,8 +80,9 @@ private:
     static inline int s_CurShowWindowCount = 0;
     static inline std::shared_ptr<FadeTipWindow> m_FadeTipWin;
     static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
-    // Stand-ins until the home and game screens bring their own windows.
-    static inline std::shared_ptr<Placeholder::PlaceholderLoginWindow> s_LoginWindow;
+    static inline std::shared_ptr<Mode::UI_Login_Window> s_LoginWindow;
+    static inline std::shared_ptr<Mode::UI_Mode_SelectRegimeWindow> s_SelectRegimeWindow;
+    // Stand-ins until the game screens bring their own windows.
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;
     static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_FightTipsWindow;

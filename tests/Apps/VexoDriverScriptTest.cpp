@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"seconds 1e9", "seconds takes a number from 0 to 3600"},
                       BadLine{"click", "click takes one object path"},
                       BadLine{"click a b", "click takes one object path"},
-                      BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12"},
+                      BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus"},
                       BadLine{"dump all", "dump takes nothing"},
                       BadLine{"shot ../x", "shot takes a name without folders"},
                       BadLine{"shot a/b", "shot takes a name without folders"}));
@@ -102,12 +102,12 @@ TEST(VexoDriverScriptTest, AMissingOrOversizedFileIsRefused)
 {
     Engine::LogCapture log;
     EXPECT_FALSE(DriverScript::Load("no/such/script.txt"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script cannot be read: no/such/script.txt"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script cannot be read (not found): no/such/script.txt"));
 
     Testing::TempFolder folder;
     folder.WriteFile("big.txt", std::string(DriverScript::MaxBytes + 1, '#'));
     EXPECT_FALSE(DriverScript::Load(folder.Path() + "big.txt"));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script is larger than 1 MB: " + folder.Path() + "big.txt"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Driver script cannot be read (larger than 1048576 bytes): " + folder.Path() + "big.txt"));
     folder.WriteFile("full.txt", std::string(DriverScript::MaxBytes, '#'));
     EXPECT_TRUE(DriverScript::Load(folder.Path() + "full.txt")) << "exactly the limit is read";
 }

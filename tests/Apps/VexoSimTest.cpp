@@ -1,38 +1,13 @@
-#include "Support/WholeGame.h"
+#include "SimRun.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
-#include <vector>
 
 namespace {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string output;
-    std::vector<std::string> hashes; // one per game, in order
-};
-
-// vexo-sim as its own process on the default world, quiet, with the given arguments.
-SimRun RunSim(const std::string& args, const std::string& res = Kestrola::Vexo::Testing::DefaultResDir())
-{
-    SimRun run;
-    const std::string command = std::string("\"") + VEXO_SIM + "\" --quiet --res \"" + res + "\" " + args + " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    for (size_t at = 0; (at = run.output.find("HASH ", at)) != std::string::npos; at += 5)
-        if (at == 0 || run.output[at - 1] == '\n')
-            run.hashes.push_back(run.output.substr(at + 5, 16));
-    return run;
-}
+using Kestrola::Vexo::Testing::RunSim;
+using Kestrola::Vexo::Testing::SimRun;
 
 // Ten frames a second and a turn every half second keep the runs short.
 const std::string kFast = "--fps 10 --act-every 5";
@@ -78,4 +53,18 @@ TEST(VexoSimTest, RefusesAnUnknownCountryModeOrWorld)
     EXPECT_EQ(RunSim("--country 999 " + kFast).exitCode, 2);
     EXPECT_EQ(RunSim("--mode 999 " + kFast).exitCode, 2);
     EXPECT_EQ(RunSim(kFast, "no-such-folder/").exitCode, 2);
+}
+
+// The stress options are bounded (and say so in --help): a value past a bound is refused
+// before anything is built.
+TEST(VexoSimTest, StressOptionsPastTheirBoundsAreRefused)
+{
+    for (const char* args : {"--stress-boats 100000", "--stress-growth 2147483647", "--stress-lands 10001",
+                             "--stress-regimes 501", "--stress-funds-growth 101", "--stress-boats -1"}) {
+        const SimRun run = RunSim(std::string(args) + " " + kFast, Kestrola::Vexo::Testing::DefaultResDir(), true);
+        EXPECT_NE(run.exitCode, 0) << args;
+        EXPECT_NE(run.output.find("not in range"), std::string::npos) << args << "\n" << run.output;
+    }
+    const SimRun help = RunSim("--help");
+    EXPECT_NE(help.output.find("--stress-boats INT:INT in [0 - 20000]"), std::string::npos) << help.output;
 }

@@ -55,3 +55,12 @@ TEST_F(GameConfigSettingTest, SettingTheLanguageWritesItBack)
     GameConfigSetting::Reset();
     EXPECT_EQ(GameConfigSetting::CurLanguageType(), LanguageType::EN);
 }
+
+TEST_F(GameConfigSettingTest, ReadsThePrivacyAddressEmptyWithoutOne)
+{
+    m_Scope.Folder().WriteFile("setting.txt", "[Link]\nPrivacyUrl=https://example.org/privacy\n");
+    EXPECT_EQ(GameConfigSetting::PrivacyUrl(), "https://example.org/privacy");
+    GameConfigSetting::Reset();
+    m_Scope.Folder().WriteFile("setting.txt", "[Channel]\nChannelId=1");
+    EXPECT_EQ(GameConfigSetting::PrivacyUrl(), "");
+}

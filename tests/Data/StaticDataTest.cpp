@@ -121,6 +121,21 @@ TEST_F(StaticDataTest, LoadAtOnceGoesOnPastAMissingFile)
     EXPECT_EQ(Filled(), expected);
 }
 
+// An empty table file is refused like a missing one, with the same line naming it.
+TEST_F(StaticDataTest, AnEmptyTableIsLoggedLikeAMissingOne)
+{
+    std::remove((m_Folder.Path() + "cannon.bytes").c_str());
+    m_Folder.WriteFile("boat.bytes", "");
+    LogCapture log;
+    StaticData::LoadStaticData();
+    EXPECT_EQ(log.Count(LogLevel::Error, "Load file failed.cannon"), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Load file failed.boat"), 1u);
+    auto expected = kOrder;
+    expected.erase(expected.begin() + 3);
+    expected.erase(expected.begin() + 1);
+    EXPECT_EQ(Filled(), expected);
+}
+
 TEST_F(StaticDataTest, OnDestroyGivesFreshEmptyManagers)
 {
     StaticData::LoadStaticData();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <stdexcept>
 
 using namespace Kestrola::Vexo;
@@ -197,13 +199,17 @@ TEST_F(AssetLoaderTest, SyncLoadEndsWhenThePackIsReadyOrUnknown)
 TEST_F(AssetLoaderTest, AnUnreadablePackFinishesEmptyAndStillCallsBack)
 {
     m_Folder.WriteFile("bad.ui", "not a pack at all");
+    std::filesystem::create_symlink("/dev/zero", m_Folder.Path() + "endless.ui");
     LogCapture log;
     m_Loader.LoadAssetAsync("missing", "ui", false, Recorder(m_Calls));
     m_Loader.LoadAssetAsync("bad", "ui", false, Recorder(m_Calls));
+    m_Loader.LoadAssetAsync("endless", "ui", false, Recorder(m_Calls));
     m_Frames.Step();
-    EXPECT_EQ(m_Calls, (std::vector<std::string>{"missing", "bad"}));
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"missing", "bad", "endless"}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot read pack file : file://" + m_Folder.Path() + "missing.ui"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Damaged pack file, not a pack file : file://" + m_Folder.Path() + "bad.ui"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Cannot read pack file (not a regular file) : file://" + m_Folder.Path() + "endless.ui"));
 
     ASSERT_NE(m_Loader.GetAssetPack("missing"), nullptr);
     EXPECT_EQ(m_Loader.GetAssetPack("missing")->State(), Loader::AssetState::Finish);

@@ -1,6 +1,7 @@
 #include "Engine/Log.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Fight/FightLogic.h"
+#include "Logic/Fight/FightTipsQueue.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/SeaBattle.h"
@@ -17,6 +18,7 @@ using Engine::LogLevel;
 using Logic::Boat::BoatLogic;
 using Logic::Fight::FightLandData;
 using Logic::Fight::FightLogic;
+using Logic::Fight::FightTipsQueue;
 using Logic::Fight::FightTipsType;
 using Logic::Time::TimeLogic;
 using Testing::ArmedBoat;
@@ -97,7 +99,7 @@ TEST(FightResultQueue, AFlagRemovalTheMapNeverAnswersDoesNotHoldUpLaterResults)
 
     battle.flagRemovals[0]->DoEffectEvent(); // the map's late answer
     EXPECT_EQ(FightLogic::CurFightFinish(), two.cape) << "a late answer moves nothing on";
-    EXPECT_NE(battle.windows.openFightTips, nullptr);
+    EXPECT_NE(battle.windows.OpenFightTips(), nullptr);
 
     battle.answerFlags = true;
     ASSERT_TRUE(battle.CloseTips());
@@ -105,28 +107,29 @@ TEST(FightResultQueue, AFlagRemovalTheMapNeverAnswersDoesNotHoldUpLaterResults)
     EXPECT_EQ(FightLogic::CurFightFinish(), nullptr);
 }
 
-TEST(FightResultQueue, AResultWhoseTipsWereReplacedGoesOnAfterTheTimeOut)
+TEST(FightResultQueue, TipsAskedForWhileAResultIsOpenAreShownAfterIt)
 {
     SeaBattle battle;
     battle.FleetBoatAt(kIsle, 20);
     battle.FleetBoatAt(kCape, 20);
     auto isleForce = battle.Attack(kIsle, {1});
     ASSERT_TRUE(battle.FightUntilResult(kIsle));
-    // While the result is open the player attacks at the Cape: its tips take the window.
+    // While the result is open the player attacks at the Cape: its tips wait their turn.
     auto capeForce = std::make_shared<TestForce>(kCape, ForceType::Aboriginal);
     capeForce->AddBoat(ArmedBoat(1));
     capeForce->OnFight();
-    EXPECT_EQ(battle.windows.fightTipsTypes.back(), FightTipsType::Tips);
-    ASSERT_TRUE(battle.CloseTips());
-    EXPECT_EQ(battle.landFight.back(), kCape);
-    EXPECT_TRUE(isleForce->IsFight()) << "the Isle's result never heard of its window closing";
+    EXPECT_EQ(battle.windows.fightTipsTypes.back(), FightTipsType::Suc) << "the open result stays";
+    EXPECT_EQ(FightTipsQueue::Waiting().size(), 1u);
 
-    battle.game.Seconds(kTimeout);
-    EXPECT_EQ(battle.flagRemovals.size(), 1u);
-    EXPECT_EQ(FightLogic::GetFightLandData(kIsle), nullptr);
+    ASSERT_TRUE(battle.CloseTips());
+    EXPECT_EQ(FightLogic::GetFightLandData(kIsle), nullptr) << "the Isle's result went on at once";
     EXPECT_FALSE(isleForce->IsFight());
     EXPECT_EQ(FightLogic::CurFightFinish(), nullptr);
-    EXPECT_TRUE(FightLogic::GetFightLandData(kCape)->IsFight()) << "the Cape's battle goes on meanwhile";
+    EXPECT_EQ(battle.windows.fightTipsTypes.back(), FightTipsType::Tips) << "then the Cape's opening";
+    ASSERT_TRUE(battle.CloseTips());
+    EXPECT_EQ(battle.landFight.back(), kCape);
+    EXPECT_EQ(FightTipsQueue::Showing(), nullptr);
+    EXPECT_TRUE(FightLogic::GetFightLandData(kCape)->IsFight());
 }
 
 TEST(FightResultQueue, TeardownLeavesNoTimerInUseAndOldHandlesDoNothing)

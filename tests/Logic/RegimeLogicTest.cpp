@@ -141,3 +141,14 @@ TEST(RegimeLogic, TeardownGivesBackEveryTimer)
         EXPECT_TRUE(RegimeLogic::RegimeList().empty());
     }
 }
+
+// A growth range reaching the type's limit is drawn over its whole width: its top cannot
+// overflow into a range that only ever gives its minimum.
+TEST(RegimeLogic, AGrowthRangeUpToTheIntegerLimitStillGrows)
+{
+    Json regime = Regime(SeaGame::kRival, Groups(2, 2, 5));
+    regime["HumanIncrease"] = {0, INT32_MAX};
+    RegimeGame game(WorldWith({regime}));
+    game.Seconds(12);
+    EXPECT_GT(RegimeLogic::RegimeList()[0]->TotalHuman(), 300);
+}

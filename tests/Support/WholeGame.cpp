@@ -1,14 +1,13 @@
 #include "Support/WholeGame.h"
 
+#include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/Land/LandLogic.h"
-#include "Logic/AutoPlay/WorldLoader.h"
 #include "Logic/Player/AboriginalLogic.h"
-#include "Logic/Player/FightEntry.h"
-#include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
@@ -101,7 +100,7 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     const int64_t budget = game.FrameBudget();
     int64_t frames = 0;
     for (; frames < budget && game.Phase() != GamePhase::Playing; ++frames)
-        game.RunFrame();
+        game.RunFrames(1);
     EXPECT_EQ(game.Phase(), GamePhase::Playing) << name << ": the game was never entered";
     // In a game: the main screen instead of the home one, no cover, the darker modal layer.
     EXPECT_TRUE(game.Views().IsShown(GameView::Gaming)) << name;
@@ -113,7 +112,7 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     played.startFleet = Boat::BoatLogic::CurAllBoatDataList().size();
     played.startHistory = Player::PlayerLogic::CurAccumulateList().size();
     for (; frames < budget && game.Phase() == GamePhase::Playing; ++frames) {
-        game.RunFrame();
+        game.RunFrames(1);
         if (game.Phase() == GamePhase::Playing && game.GameFrame() % game.Fps() == 0)
             ExpectGameInvariants(name);
     }
@@ -137,12 +136,8 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
 
 void ResetAfterWholeGames()
 {
+    Game::ResetGameState(Game::ResultWindow::Closed);
     AutoPlay::UnloadWorld();
-    Player::SetFightEntry(nullptr);
-    Player::SetRegimeForces(nullptr);
-    Player::SetAboriginalForces(nullptr);
-    Time::TimeLogic::CurLogic().OnDestroy();
-    Time::TimeLogic::OnResume();
 }
 
 std::vector<int32_t> CountryIds()
@@ -164,7 +159,7 @@ std::vector<int32_t> ModeIds()
 void DefaultWorldTest::SetUp()
 {
     ResetCalendar();
-    ASSERT_EQ(Logic::AutoPlay::LoadWorld(DefaultResDir()), "");
+    ASSERT_EQ(AutoPlay::LoadWorld(DefaultResDir()), "");
 }
 
 } // namespace Kestrola::Vexo::Testing

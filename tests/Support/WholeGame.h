@@ -1,7 +1,7 @@
 #pragma once
-#include "Logic/AutoPlay/GameSummary.h"
-#include "Logic/AutoPlay/HeadlessGame.h"
-#include "Logic/AutoPlay/ScriptedPlayer.h"
+#include "AutoPlay/GameSummary.h"
+#include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,18 +26,17 @@ void ExpectNothingLeft(const std::string& game);
 // way: invariants every game second, nothing left after the teardown.
 struct PlayedGame {
     bool ended = false;
-    Logic::AutoPlay::GameSummary start; // as the calendar began, before the player's first turn
-    Logic::AutoPlay::GameSummary end;   // as the result window showed
+    AutoPlay::GameSummary start; // as the calendar began, before the player's first turn
+    AutoPlay::GameSummary end;   // as the result window showed
     uint64_t startCoin = 0;
     size_t startFleet = 0;
     size_t startHistory = 0;
 };
-PlayedGame PlayCheckedGame(Logic::AutoPlay::HeadlessGame& game, const Logic::AutoPlay::GameSetup& setup,
+PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSetup& setup,
                            const std::string& name);
 
-// After a test that played games: the tables go, the calendar is reset, and the ways into
-// battles and forces that a game's set-up installs for the whole process are taken out, so
-// that the tests that follow find them as a fresh process does.
+// After a test that played games: everything a game holds for the process is put back as
+// in a fresh process (ResetGameState), then the world's tables go.
 void ResetAfterWholeGames();
 
 // Whole games on the default world: loaded before each test, everything a game leaves for

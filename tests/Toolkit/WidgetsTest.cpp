@@ -28,7 +28,9 @@ protected:
               {"type": "text", "name": "title", "size": [200, 20]}]},
             "Toggle": {"kind": "button", "mode": "check", "size": [60, 30],
               "controllers": [{"name": "button", "pages": ["up", "down", "selected"]}],
-              "children": [{"type": "loader", "name": "icon", "size": [30, 30]}]}}})",
+              "children": [{"type": "loader", "name": "icon", "size": [30, 30]}]},
+            "Push": {"kind": "button", "size": [60, 30],
+              "controllers": [{"name": "button", "pages": ["up", "down", "disabled"]}]}}})",
                                           "widgets"));
     }
     Testing::StageScope scope;
@@ -81,6 +83,30 @@ TEST_F(WidgetsTest, CheckButtonFlipsItsSelectionAndLook)
     EXPECT_EQ(look->SelectedPage(), "selected");
     ASSERT_TRUE(scope.Driver().ClickObject(toggle));
     EXPECT_FALSE(toggle->Selected());
+    EXPECT_EQ(look->SelectedPage(), "up");
+}
+
+TEST_F(WidgetsTest, ButtonLooksPressedWhileHeldAndDisabledWhileItCannotBeUsed)
+{
+    auto push = std::dynamic_pointer_cast<Button>(Packages::CreateObject("w", "Push"));
+    scope.Root().AddChild(push);
+    auto look = push->GetController("button");
+    Engine::TouchEvent touch{0, Engine::TouchPhase::Began, 30, 15};
+    scope.Stage().HandleInput(touch);
+    EXPECT_EQ(look->SelectedPage(), "down");
+    touch.phase = Engine::TouchPhase::Ended;
+    scope.Stage().HandleInput(touch);
+    EXPECT_EQ(look->SelectedPage(), "up");
+
+    push->SetEnabled(false);
+    scope.StepFrames(1);
+    EXPECT_EQ(look->SelectedPage(), "disabled") << "from the next frame's layout on";
+    EXPECT_FALSE(scope.Driver().ClickObject(push));
+    push->SetTouchable(true);
+    scope.StepFrames(1);
+    EXPECT_EQ(look->SelectedPage(), "disabled") << "still grayed";
+    push->SetEnabled(true);
+    scope.StepFrames(1);
     EXPECT_EQ(look->SelectedPage(), "up");
 }
 

@@ -41,7 +41,7 @@ class RecordingRenderer final : public Toolkit::IRenderer {
 public:
     void Clear(Toolkit::Color) override { g_Steps.push_back("render"); }
     void FillRect(const Toolkit::Rect&, Toolkit::Color) override {}
-    void DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, Toolkit::Color, const Toolkit::ColorFilter&) override {}
+    void DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, const Toolkit::ImageStyle&) override {}
     void DrawText(std::string_view, Toolkit::Vec2, float, Toolkit::Color) override {}
     void DrawPolyline(std::span<const Toolkit::Vec2>, float, Toolkit::Color) override {}
     void PushClip(const Toolkit::Rect&) override {}
@@ -63,7 +63,7 @@ protected:
     {
         scope.WritePackage("pkg_probe", kProbe);
         ASSERT_GE(scope.RunToEnd(UI::UIMgr::ShowUISync(view)), 0);
-        loop.Stage().AddInputHandler([](const Engine::InputEvent&) { g_Steps.push_back("input"); });
+        loop.Stage()->AddInputHandler([](const Engine::InputEvent&) { g_Steps.push_back("input"); });
         TimeLogic::OnStart();
         Common::MainTaskRunner::Instance()->Start(RecordForever());
     }

@@ -1,17 +1,23 @@
-#include "Support/SourceTree.h"
+#include "Support/ProjectPackages.h"
+#include "Support/UIScope.h"
+#include "Support/WholeGame.h"
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
+#include "Toolkit/Package.h"
+#include "Toolkit/PackageDef.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/TextField.h"
+#include "UI/UIPackages.h"
 #include "UI/UIPkgNames.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -52,6 +58,16 @@ const Bind kBinds[] = {
     {"package_home", "view_mode", "OkBtn", Kind::Button},
     {"package_home", "login", "LoginBtn", Kind::Button},
     {"package_home", "login", "PrivateBtn", Kind::Button},
+    // Country window.
+    {"package_home", "SelecMainRegimeWindow", "regimeList", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1.icon", Kind::Loader},
+    {"package_home", "RegimeItem", "", Kind::Transition, "click"},
+    {"package_home", "SelecMainRegimeWindow", "list", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "list.line6.title", Kind::Text},
+    {"package_home", "SelecMainRegimeWindow", "backBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "startBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "closeBtn", Kind::Button},
     // Main view and the windows the logic asks for.
     {"package_game", "view_home", "", Kind::Component},
     {"package_game", "ResultWindow", "closeBtn", Kind::Button},
@@ -115,7 +131,7 @@ protected:
     {
         for (const char* name : {UI::UIPkgNames::PKG_COMMON, UI::UIPkgNames::PKG_HOME, UI::UIPkgNames::PKG_GAMING,
                                  UI::UIPkgNames::PKG_MAP}) {
-            auto package = Packages::AddFromFile(Testing::SourceTreePath(std::string("data/ui/") + name + ".json"));
+            auto package = Testing::AddProjectPackage(name);
             ASSERT_TRUE(package) << name << " is rejected (see the log)";
             EXPECT_EQ(package->Name(), name) << "the file is named after its package";
         }
@@ -141,4 +157,74 @@ TEST_F(PackageContractTest, EveryModeOfTheTableHasItsIcon)
         std::string icon = "t_qiuzhang_" + std::to_string(mode.at("ModeId").get<int>());
         EXPECT_EQ(Check({"package_home", icon.c_str(), "", Kind::Image}), "") << icon;
     }
+}
+
+// A player sees when a button is held down and when it cannot be used.
+TEST_F(PackageContractTest, EveryButtonHasAPressedAndADisabledLook)
+{
+    for (const char* name : {UI::UIPkgNames::PKG_COMMON, UI::UIPkgNames::PKG_HOME, UI::UIPkgNames::PKG_GAMING,
+                             UI::UIPkgNames::PKG_MAP}) {
+        auto package = Packages::Get(name);
+        ASSERT_TRUE(package) << name;
+        for (const auto& item : package->ItemNames()) {
+            const auto* def = package->FindComponent(item);
+            if (!def || def->kind != ComponentKind::Button)
+                continue;
+            auto look = std::find_if(def->controllers.begin(), def->controllers.end(),
+                                     [](const ControllerDef& c) { return c.name == "button"; });
+            bool ok = look != def->controllers.end() &&
+                      std::find(look->pages.begin(), look->pages.end(), "down") != look->pages.end() &&
+                      std::find(look->pages.begin(), look->pages.end(), "disabled") != look->pages.end();
+            EXPECT_TRUE(ok) << name << "/" << item << ": its \"button\" controller needs the pages down and disabled";
+        }
+    }
+}
+
+// Each country's emblem, flag and settlement flag, the natives' flag and every boat kind's
+// icon are images of the common package, named as the tables name them.
+TEST_F(PackageContractTest, EveryCountryAndBoatKindHasItsPictures)
+{
+    std::ifstream countries(Testing::SourceTreePath("data/tables/initial.json"));
+    auto initial = nlohmann::json::parse(countries, nullptr, false);
+    ASSERT_TRUE(initial.is_array() && !initial.empty());
+    std::vector<std::string> names{"t_sl_07"};
+    for (const auto& country : initial)
+        for (const char* field : {"NationalFlag", "NationalEmblem", "SmallFlag"})
+            names.push_back(country.at(field).get<std::string>());
+    std::ifstream boatFile(Testing::SourceTreePath("data/tables/boat.json"));
+    auto boats = nlohmann::json::parse(boatFile, nullptr, false);
+    ASSERT_TRUE(boats.is_array() && !boats.empty());
+    for (const auto& boat : boats)
+        names.push_back(boat.at("IconName").get<std::string>());
+    for (const auto& name : names)
+        EXPECT_EQ(Check({"package_common", name.c_str(), "", Kind::Image}), "") << name;
+}
+
+// The built pack carries the SVG files its images name, so the game draws them from the pack.
+TEST(PackageContractPackTest, TheBuiltCommonPackCarriesItsSvgFiles)
+{
+    Testing::UIScope scope;
+    auto& loader = Loader::UIPackageLoader::Instance();
+    Common::GameFunc::s_strBundlePath = Testing::DefaultResDir();
+    loader.InitUILoader();
+    ASSERT_GE(scope.RunToEnd(loader.LoadUISync(UI::UIPkgNames::PKG_COMMON)), 0);
+    ASSERT_TRUE(UI::UIPackages::Register(UI::UIPkgNames::PKG_COMMON));
+    auto emblem = Packages::GetImageByUrl("ui://package_common/t_emblem_1");
+    ASSERT_TRUE(emblem && emblem->bytes);
+    EXPECT_TRUE(emblem->IsSvg());
+    EXPECT_EQ(std::string(emblem->bytes->begin(), emblem->bytes->end()).rfind("<svg", 0), 0u);
+    UI::UIPackages::Unload(UI::UIPkgNames::PKG_COMMON);
+}
+
+// The country window places one button per country of the table.
+TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/initial.json"));
+    auto countries = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(countries.is_array());
+    auto window = std::dynamic_pointer_cast<Component>(Packages::CreateObject("package_home", "SelecMainRegimeWindow"));
+    ASSERT_TRUE(window);
+    auto list = window->GetChildAs<List>("regimeList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
 }

@@ -20,7 +20,7 @@ class PlaceholderWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Toolkit::Packages::AddFromFile(Testing::SourceTreePath("data/ui/package_game.json")));
+        ASSERT_TRUE(Testing::AddProjectPackage("package_game"));
         UI::UIWindows::Prepare();
         TimeLogic::OnStart();
     }

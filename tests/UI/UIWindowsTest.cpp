@@ -1,6 +1,6 @@
 #include "Engine/Log.h"
 #include "Logic/IUIWindows.h"
-#include "Support/SourceTree.h"
+#include "Support/ProjectPackages.h"
 #include "Support/UIScope.h"
 #include "Toolkit/Graph.h"
 #include "Toolkit/Packages.h"
@@ -29,7 +29,7 @@ class UIWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(Toolkit::Packages::AddFromFile(Testing::SourceTreePath("data/ui/package_common.json")));
+        ASSERT_TRUE(Testing::AddProjectPackage("package_common"));
         UIWindows::Prepare();
     }
     void TearDown() override { UIWindows::DestroyWindow("package_common"); }

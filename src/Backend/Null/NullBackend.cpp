@@ -24,9 +24,11 @@ void NullRenderer::FillRect(const Toolkit::Rect&, Toolkit::Color)
     ++m_Counts.rects;
 }
 
-void NullRenderer::DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, Toolkit::Color, const Toolkit::ColorFilter&)
+void NullRenderer::DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, const Toolkit::ImageStyle& style)
 {
     ++m_Counts.images;
+    if (style.flipX || style.flipY)
+        ++m_Counts.mirrored;
 }
 
 void NullRenderer::DrawText(std::string_view, Toolkit::Vec2, float, Toolkit::Color)

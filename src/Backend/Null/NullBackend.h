@@ -19,6 +19,7 @@ public:
     struct Counts {
         size_t rects = 0;
         size_t images = 0;
+        size_t mirrored = 0; // of the images
         size_t texts = 0;
         size_t lines = 0;
         size_t clips = 0;
@@ -26,8 +27,7 @@ public:
 
     void Clear(Toolkit::Color color) override;
     void FillRect(const Toolkit::Rect& rect, Toolkit::Color color) override;
-    void DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, Toolkit::Color tint,
-                   const Toolkit::ColorFilter& filter) override;
+    void DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, const Toolkit::ImageStyle& style) override;
     void DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, float fontSize, Toolkit::Color color) override;
     void DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color) override;
     void PushClip(const Toolkit::Rect& rect) override;

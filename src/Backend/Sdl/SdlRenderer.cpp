@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
@@ -34,12 +35,16 @@ SDL_Surface* SurfaceFrom(const Toolkit::Bitmap& bitmap)
     return s;
 }
 
-// The same pixels through the colour filter, as a new surface.
-SDL_Surface* Filtered(SDL_Surface* source, const Toolkit::ColorFilter& filter)
+SDL_FRect ToSdl(const Toolkit::Rect& r)
 {
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!s)
-        return nullptr;
+    return {r.x, r.y, r.width, r.height};
+}
+
+// The colour filter applied in place to RGBA32 pixels.
+void ApplyFilter(SDL_Surface* s, const Toolkit::ColorFilter& filter)
+{
+    if (filter.IsIdentity())
+        return;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
@@ -52,12 +57,60 @@ SDL_Surface* Filtered(SDL_Surface* source, const Toolkit::ColorFilter& filter)
         }
     }
     SDL_UnlockSurface(s);
-    return s;
 }
 
-SDL_FRect ToSdl(const Toolkit::Rect& r)
+// The surface as RGBA32, the original freed.
+SDL_Surface* AsRgba(SDL_Surface* loaded)
 {
-    return {r.x, r.y, r.width, r.height};
+    if (!loaded)
+        return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
+bool IsOpaque(SDL_Surface* s)
+{
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// Borders and corners of art are in pixels of the image's declared size.
+Toolkit::ArtSpec ScaledArt(Toolkit::ArtSpec art, float pixelsPerUnit)
+{
+    art.border *= pixelsPerUnit;
+    art.corner *= pixelsPerUnit;
+    return art;
+}
+
+int PixelSide(float v)
+{
+    return static_cast<int>(std::clamp(std::lround(std::isfinite(v) ? v : 1.0f), 1L,
+                                       static_cast<long>(SdlRenderer::MaxRasterSide)));
+}
+
+// The image's packed bytes, else its file.
+SDL_RWops* OpenFile(const Toolkit::ImageDef& image)
+{
+    if (image.bytes)
+        return SDL_RWFromConstMem(image.bytes->data(), static_cast<int>(image.bytes->size()));
+    return image.file.empty() ? nullptr : SDL_RWFromFile(image.file.c_str(), "rb");
+}
+
+// PNG files are drawn from their own pixels; SVG files and art are drawn at the size in use.
+bool IsVector(const Toolkit::ImageDef& image)
+{
+    return image.IsSvg() || (image.file.empty() && image.art);
 }
 
 } // namespace
@@ -70,11 +123,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : m_Renderer(r
 
 SdlRenderer::~SdlRenderer()
 {
-    for (auto& [key, entry] : m_Images) {
-        if (entry.texture)
-            SDL_DestroyTexture(entry.texture);
-        if (entry.pixels)
-            SDL_FreeSurface(entry.pixels);
+    for (auto& [key, slot] : m_Images) {
+        for (auto& raster : slot.rasters)
+            SDL_DestroyTexture(raster.texture);
+        if (slot.source)
+            SDL_FreeSurface(slot.source);
     }
     for (auto& [key, entry] : m_Texts)
         SDL_DestroyTexture(entry.texture);
@@ -82,6 +135,8 @@ SdlRenderer::~SdlRenderer()
 
 void SdlRenderer::Clear(Toolkit::Color color)
 {
+    ++m_Frame;
+    m_FrameRasters = 0;
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -95,60 +150,178 @@ void SdlRenderer::FillRect(const Toolkit::Rect& rect, Toolkit::Color color)
     SDL_RenderFillRectF(m_Renderer, &r);
 }
 
-SDL_Surface* SdlRenderer::LoadPixels(const Toolkit::ImageDef& image)
+size_t SdlRenderer::CachedRasters() const
 {
-    int w = static_cast<int>(std::lround(image.size.x)), h = static_cast<int>(std::lround(image.size.y));
-    if (!image.file.empty()) {
-        if (SDL_Surface* loaded = IMG_Load(image.file.c_str())) {
-            SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-            if (rgba)
-                return rgba;
-        }
-        if (!image.art && m_Warned.insert(image.key).second)
-            Engine::Log::Warning("UI image {}: {} cannot be read; a placeholder stands in", image.key, image.file);
+    size_t n = 0;
+    for (const auto& [key, slot] : m_Images)
+        n += slot.rasters.size();
+    return n;
+}
+
+SDL_Surface* SdlRenderer::LoadFile(const Toolkit::ImageDef& image)
+{
+    SDL_RWops* rw = OpenFile(image);
+    return rw ? AsRgba(IMG_Load_RW(rw, 1)) : nullptr;
+}
+
+SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width,
+                                    int height)
+{
+    ++m_FrameRasters;
+    ++m_Rasterisations;
+    if (image.IsSvg()) {
+        SDL_RWops* rw = OpenFile(image);
+        SDL_Surface* svg = rw ? AsRgba(IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
+        if (rw)
+            SDL_RWclose(rw);
+        if (svg)
+            return svg;
+        if (m_Warned.insert(image.key).second)
+            Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
+                                 image.art ? "its art" : "a placeholder");
     }
     if (image.art)
-        return SurfaceFrom(Toolkit::DrawArt(*image.art, w, h));
-    if (image.file.empty() && m_Warned.insert(image.key).second)
-        Engine::Log::Warning("UI image {} has no file and no art; a placeholder stands in", image.key);
-    return SurfaceFrom(Toolkit::DrawPlaceholder(w, h, image.key));
+        return SurfaceFrom(Toolkit::DrawArt(ScaledArt(*image.art, style.pixelsPerUnit), width, height));
+    return SurfaceFrom(Toolkit::DrawPlaceholder(width, height, image.key));
 }
 
-SDL_Texture* SdlRenderer::ImageTexture(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter)
+bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height)
 {
-    auto& base = m_Images[image.key];
-    if (!base.pixels) {
-        base.pixels = LoadPixels(image);
-        if (base.pixels)
-            base.texture = SDL_CreateTextureFromSurface(m_Renderer, base.pixels);
-    }
-    if (filter.IsIdentity() || !base.pixels)
-        return base.texture;
-    std::string key =
-        fmt::format("{}|{:g}|{:g}|{:g}", image.key, filter.brightness, filter.contrast, filter.saturation);
-    auto& variant = m_Images[key];
-    if (!variant.texture) {
-        SDL_Surface* pixels = Filtered(m_Images[image.key].pixels, filter);
-        if (pixels) {
-            variant.texture = SDL_CreateTextureFromSurface(m_Renderer, pixels);
-            SDL_FreeSurface(pixels);
+    if (!pixels)
+        return false;
+    Raster raster;
+    raster.texture = SDL_CreateTextureFromSurface(m_Renderer, pixels);
+    raster.width = width;
+    raster.height = height;
+    raster.fits = pixels->w == width && pixels->h == height;
+    raster.opaque = IsOpaque(pixels);
+    raster.lastFrame = m_Frame;
+    raster.bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4;
+    if (!raster.texture)
+        return false;
+    slot.rasters.push_back(raster);
+    m_RasterBytes += raster.bytes;
+    return true;
+}
+
+SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter,
+                                           ImageSlot& slot)
+{
+    if (!slot.sourceTried) {
+        slot.sourceTried = true;
+        slot.source = LoadFile(image);
+        if (!slot.source && !image.art) {
+            if (m_Warned.insert(image.key).second)
+                Engine::Log::Warning("UI image {}: {} cannot be read; a placeholder stands in", image.key, image.file);
+            slot.source = SurfaceFrom(Toolkit::DrawPlaceholder(PixelSide(image.size.x), PixelSide(image.size.y), image.key));
         }
+        if (slot.source)
+            ApplyFilter(slot.source, filter);
     }
-    return variant.texture;
+    if (!slot.source)
+        return nullptr;
+    if (slot.rasters.empty())
+        AddRaster(slot, slot.source, slot.source->w, slot.source->h);
+    return slot.rasters.empty() ? nullptr : &slot.rasters.front();
 }
 
-void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, Toolkit::Color tint,
-                            const Toolkit::ColorFilter& filter)
+const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style,
+                                                    int width, int height)
 {
-    SDL_Texture* texture = ImageTexture(image, filter);
-    if (!texture)
+    const auto& f = style.filter;
+    bool artScaled = image.art && !image.IsSvg();
+    std::string key = fmt::format("{}|{:g}|{:g}|{:g}|{:.2f}", image.key, f.brightness, f.contrast, f.saturation,
+                                  artScaled ? style.pixelsPerUnit : 0.0f);
+    ImageSlot& slot = m_Images[key];
+    Raster* fixed = nullptr;
+    if (!IsVector(image) && (fixed = FromFile(image, f, slot)))
+        return fixed;
+    if (!IsVector(image) && !image.art)
+        return nullptr;
+    // A PNG that cannot be read leaves its art: drawn at the size in use like any art.
+    auto exact = std::find_if(slot.rasters.begin(), slot.rasters.end(),
+                              [&](const Raster& r) { return r.width == width && r.height == height; });
+    if (exact != slot.rasters.end()) {
+        exact->lastFrame = m_Frame;
+        return &*exact;
+    }
+    if (m_FrameRasters >= RastersPerFrame && !slot.rasters.empty()) {
+        auto nearest = std::min_element(slot.rasters.begin(), slot.rasters.end(), [&](const Raster& a, const Raster& b) {
+            return std::abs(a.width - width) + std::abs(a.height - height) <
+                   std::abs(b.width - width) + std::abs(b.height - height);
+        });
+        nearest->lastFrame = m_Frame;
+        return &*nearest;
+    }
+    SDL_Surface* pixels = Rasterise(image, style, width, height);
+    if (pixels)
+        ApplyFilter(pixels, f);
+    bool added = AddRaster(slot, pixels, width, height);
+    if (pixels)
+        SDL_FreeSurface(pixels);
+    if (!added)
+        return nullptr;
+    const Raster* made = &slot.rasters.back();
+    if (m_RasterBytes > RasterCacheBytes) {
+        Evict();
+        made = &m_Images[key].rasters.back();
+    }
+    return made;
+}
+
+// Frees the rasters used longest ago, never one of this frame, until the cache fits.
+void SdlRenderer::Evict()
+{
+    while (m_RasterBytes > RasterCacheBytes) {
+        ImageSlot* oldestSlot = nullptr;
+        size_t oldestIndex = 0;
+        uint64_t oldestFrame = m_Frame;
+        for (auto& [key, slot] : m_Images) {
+            if (slot.source)
+                continue; // a file's one texture is kept
+            for (size_t i = 0; i < slot.rasters.size(); ++i)
+                if (slot.rasters[i].lastFrame < oldestFrame) {
+                    oldestFrame = slot.rasters[i].lastFrame;
+                    oldestSlot = &slot;
+                    oldestIndex = i;
+                }
+        }
+        if (!oldestSlot)
+            return;
+        Raster& r = oldestSlot->rasters[oldestIndex];
+        m_RasterBytes -= r.bytes;
+        SDL_DestroyTexture(r.texture);
+        oldestSlot->rasters.erase(oldestSlot->rasters.begin() + static_cast<std::ptrdiff_t>(oldestIndex));
+    }
+}
+
+void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, const Toolkit::ImageStyle& style)
+{
+    if (!(rect.width > 0 && rect.height > 0) || !std::isfinite(rect.x) || !std::isfinite(rect.y))
         return;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
-    SDL_FRect r = ToSdl(rect);
-    SDL_RenderCopyF(m_Renderer, texture, nullptr, &r);
+    // Whole pixels, so an image made at its size is copied without scaling.
+    float left = std::round(rect.x), top = std::round(rect.y);
+    int width = PixelSide(std::round(rect.x + rect.width) - left), height = PixelSide(std::round(rect.y + rect.height) - top);
+    const Raster* raster = ImageRaster(image, style, width, height);
+    if (!raster)
+        return;
+    const auto& tint = style.tint;
+    bool plain = raster->opaque && Byte(tint.a) == 255;
+    SDL_SetTextureBlendMode(raster->texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(raster->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(raster->texture, Byte(tint.a));
+    int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
+    bool sized = raster->fits && raster->width == width && raster->height == height;
+    if (sized && flip == 0) {
+        SDL_Rect r{static_cast<int>(left), static_cast<int>(top), width, height};
+        SDL_RenderCopy(m_Renderer, raster->texture, nullptr, &r);
+        return;
+    }
+    SDL_FRect r = sized ? SDL_FRect{left, top, static_cast<float>(width), static_cast<float>(height)} : ToSdl(rect);
+    if (flip == 0)
+        SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
+    else
+        SDL_RenderCopyExF(m_Renderer, raster->texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixelSize)

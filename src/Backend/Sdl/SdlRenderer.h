@@ -3,6 +3,7 @@
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
+#include <cstdint>
 #include <list>
 #include <set>
 #include <string>
@@ -15,9 +16,12 @@ struct SDL_Surface;
 
 namespace Kestrola::Vexo::Backend {
 
-// Draws the toolkit tree with an SDL_Renderer (a window's or a software one). Images are
-// loaded once per item (PNG, else art drawn by code, else a placeholder with a warning),
-// filtered variants are kept beside them, and rendered texts are kept in a bounded cache.
+// Draws the toolkit tree with an SDL_Renderer (a window's or a software one). A PNG is
+// loaded once and scaled; SVG (through SDL2_image) and art drawn by code are rasterised at
+// the pixel size they are drawn at and kept by size, so they stay crisp when zoomed. A few
+// rasterisations a frame at most: past that an image is drawn from its nearest size
+// already made, and made at its own size in a later frame. Filtered variants are kept
+// beside them; rendered texts are kept in a bounded cache.
 class SdlRenderer final : public Toolkit::IRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
@@ -25,10 +29,10 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Starts a frame: the rasterisations of the frame count from here.
     void Clear(Toolkit::Color color) override;
     void FillRect(const Toolkit::Rect& rect, Toolkit::Color color) override;
-    void DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, Toolkit::Color tint,
-                   const Toolkit::ColorFilter& filter) override;
+    void DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, const Toolkit::ImageStyle& style) override;
     void DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, float fontSize, Toolkit::Color color) override;
     void DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color) override;
     void PushClip(const Toolkit::Rect& rect) override;
@@ -36,12 +40,30 @@ public:
 
     SDL_Renderer* Handle() const { return m_Renderer; }
     size_t CachedTexts() const { return m_Texts.size(); }
+    // Rasterised images kept now, and the rasterisations made since the renderer began.
+    size_t CachedRasters() const;
+    uint64_t Rasterisations() const { return m_Rasterisations; }
     static constexpr size_t TextCacheSize = 1024;
+    static constexpr int RastersPerFrame = 8;
+    static constexpr size_t RasterCacheBytes = size_t{256} << 20;
+    static constexpr int MaxRasterSide = 4096;
 
 private:
-    struct ImageEntry {
-        SDL_Surface* pixels = nullptr; // RGBA, kept to make filtered variants
+    // One drawing of an image at one pixel size.
+    struct Raster {
         SDL_Texture* texture = nullptr;
+        int width = 0; // the size it was made for
+        int height = 0;
+        bool fits = false; // the texture has exactly that size
+        bool opaque = false;
+        size_t bytes = 0;
+        uint64_t lastFrame = 0;
+    };
+    // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
+    struct ImageSlot {
+        SDL_Surface* source = nullptr; // PNG pixels, filtered; kept to make the texture again
+        bool sourceTried = false;
+        std::vector<Raster> rasters;
     };
     struct TextEntry {
         SDL_Texture* texture = nullptr;
@@ -49,14 +71,22 @@ private:
         int height = 0;
         std::list<std::string>::iterator age;
     };
-    SDL_Texture* ImageTexture(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter);
-    SDL_Surface* LoadPixels(const Toolkit::ImageDef& image);
+    const Raster* ImageRaster(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
+    Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter, ImageSlot& slot);
+    SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
+    SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
+    bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
 
     SDL_Renderer* m_Renderer;
     SdlFonts& m_Fonts;
-    std::unordered_map<std::string, ImageEntry> m_Images;
+    std::unordered_map<std::string, ImageSlot> m_Images;
+    size_t m_RasterBytes = 0;
+    uint64_t m_Frame = 1;
+    int m_FrameRasters = 0;
+    uint64_t m_Rasterisations = 0;
     std::unordered_map<std::string, TextEntry> m_Texts;
     std::list<std::string> m_TextAges; // most recently used first
     std::vector<Toolkit::Rect> m_Clips;

@@ -1,11 +1,10 @@
 #include "Data/Authoring/SourceReader.h"
 
 #include "Data/Authoring/JsonReader.h"
+#include "Engine/FileRead.h"
 #include "Loader/AssetBundleDir.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
 namespace Kestrola::Vexo::Data::Authoring {
 
@@ -169,17 +168,14 @@ WorldSource ReadWorldSource(const std::filesystem::path& sourceDir, Diagnostics&
     for (const char* table : kTableNames) {
         std::string file = std::string(table) + ".json";
         std::filesystem::path path = sourceDir / "tables" / file;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(path, ec))
-            continue;
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!in) {
-            diag.Error(file, "", "", "cannot be read");
+        Engine::FileReadError error;
+        auto text = Engine::ReadWholeFile(path.string(), kMaxSourceBytes, &error);
+        if (!text) {
+            if (!error.missing)
+                diag.Error(file, "", "", "cannot be read (" + error.reason + ")");
             continue;
         }
-        Json j = Json::parse(text.str(), nullptr, false);
+        Json j = Json::parse(text->begin(), text->end(), nullptr, false);
         if (j.is_discarded()) {
             diag.Error(file, "", "", "is not valid JSON");
             continue;

@@ -3,11 +3,16 @@
 #include "Data/Authoring/Json.h"
 #include "Data/Authoring/WorldSource.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace Kestrola::Vexo::Data::Authoring {
 
-// Reads every tables/<name>.json under the source folder that exists. With strict set, a
+// The largest authoring file read (the default world's largest is under 200 KiB).
+inline constexpr uint64_t kMaxSourceBytes = 64ull << 20;
+
+// Reads every tables/<name>.json under the source folder that exists; one that is not a
+// regular file within kMaxSourceBytes is reported. With strict set, a
 // number that names no member of its enumeration is reported (check); build accepts it.
 WorldSource ReadWorldSource(const std::filesystem::path& sourceDir, Diagnostics& diag, bool strict);
 

@@ -16,6 +16,8 @@ GameConfigSetting::GameConfigSetting()
     // Both are stored in a byte, as the enumerations are.
     m_eLanguageType = static_cast<LanguageType>(static_cast<uint8_t>(m_ConfigIni.GetInt("Language", "LanguageType", 0)));
     m_eChannelType = static_cast<ChannelType>(static_cast<uint8_t>(m_ConfigIni.GetInt("Channel", "ChannelId", 1)));
+    // Looked up without adding it, so that writing the language back leaves the file as it was.
+    m_strPrivacyUrl = m_ConfigIni.FindString("Link", "PrivacyUrl").value_or("");
 }
 
 GameConfigSetting& GameConfigSetting::Instance()
@@ -35,6 +37,8 @@ void GameConfigSetting::SetCurLanguageType(LanguageType value)
 }
 
 ChannelType GameConfigSetting::CurChannelType() { return Instance().m_eChannelType; }
+
+const std::string& GameConfigSetting::PrivacyUrl() { return Instance().m_strPrivacyUrl; }
 
 void GameConfigSetting::Reset() { s_Instance.reset(); }
 

@@ -3,6 +3,7 @@
 #include "Data/ConfigIni.h"
 
 #include <memory>
+#include <string>
 
 namespace Kestrola::Vexo::Data::Setting {
 
@@ -13,6 +14,9 @@ public:
     // Stores the language and writes it back to the settings file.
     static void SetCurLanguageType(Common::LanguageType value);
     static Common::ChannelType CurChannelType();
+    // The privacy-policy page the login window links to ("Link", "PrivacyUrl"); empty
+    // when the settings have none.
+    static const std::string& PrivacyUrl();
     // Drops the instance, so the next use reads the settings file again (another folder).
     static void Reset();
 
@@ -24,6 +28,7 @@ private:
     ConfigIni m_ConfigIni;
     Common::LanguageType m_eLanguageType = Common::LanguageType::CN;
     Common::ChannelType m_eChannelType = Common::ChannelType::Taptap;
+    std::string m_strPrivacyUrl;
 };
 
 } // namespace Kestrola::Vexo::Data::Setting

@@ -58,7 +58,8 @@ Engine::Task SystemTips::LoadTipsSync()
 void SystemTips::ParseLoaded()
 {
     auto& loader = Loader::TextLoader::Instance();
-    if (const auto* bytes = loader.GetBuffer(Common::GameValue::STATIC_DATA_SYSTEM_TIPS))
+    const auto* bytes = loader.GetBuffer(Common::GameValue::STATIC_DATA_SYSTEM_TIPS);
+    if (bytes && !bytes->empty())
         ParseSysTip(*bytes);
     else
         Engine::Log::Error("SystemTips file load failed, file buffer can not be null.");

@@ -268,12 +268,27 @@ void BoatData::RemoveTempBuffEvent()
     UpdateBoatProperty();
 }
 
-void BoatData::CurBloodAddTempBuff(const Buff::BuffData& buff)
+float BoatData::TempBloodOf(const Buff::BuffData& buff) const
 {
     float durable = m_CurBoatInfo ? static_cast<float>(m_CurBoatInfo->Durable()) : 0.0f;
-    float x = static_cast<float>(buff.BuffValue()) / 100.0f * durable;
+    return static_cast<float>(buff.BuffValue()) / 100.0f * durable;
+}
+
+void BoatData::CurBloodAddTempBuff(const Buff::BuffData& buff)
+{
+    float x = TempBloodOf(buff);
     m_CurBlood += x - m_TempBlood;
     m_TempBlood = x;
+}
+
+void BoatData::RestoreTempBuffs(const BuffList& list)
+{
+    m_TempBuffList = list;
+    m_TempBlood = 0;
+    for (const auto& buff : list)
+        if (buff->CurBuffInfo().Param1() == static_cast<int32_t>(Common::BoatAttr::Durable))
+            m_TempBlood = TempBloodOf(*buff);
+    UpdateBoatProperty();
 }
 
 float BoatData::GetTempBuffData(BuffType eBuffType, float value) const

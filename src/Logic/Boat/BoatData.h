@@ -66,6 +66,9 @@ public:
     void AddTempBuffEvent(int32_t targetLand);
     void RemoveTempBuffEvent();
     void CurBloodAddTempBuff(const Buff::BuffData& buff);
+    // The boat fights on in the same battle: its battle's buffs again, the blood they gave
+    // it already counted.
+    void RestoreTempBuffs(const BuffList& list);
     float GetTempBuffData(Common::BuffType eBuffType, float value) const;
 
     // A new work order; false when it is refused or changes nothing. An order for a land
@@ -113,6 +116,8 @@ public:
 private:
     void UpdateFire();
     float CalculateFire() const;
+    // The blood a durability buff adds to the boat.
+    float TempBloodOf(const Buff::BuffData& buff) const;
     // A task for an order, as the order's state asks.
     std::shared_ptr<BoatWorkData> MakeTask(Common::BoatState eState, int32_t targetLand);
     bool CanSail(Common::BoatState eState, int32_t startLand, int32_t targetLand) const;

@@ -223,11 +223,14 @@ void FightData::DropBoatsLeftBehind(bool forceGone)
     m_BoatList.erase(left, m_BoatList.end());
 }
 
-void FightData::RejoinFight()
+void FightData::RejoinFight(const BuffList* tempBuffs)
 {
     for (const auto& boat : m_BoatList) {
-        // Back in Fight before entering, so the boat keeps the blood it has left.
+        // Back in Fight before entering, so the boat keeps the blood it has left; its buffs
+        // before, so it fires with them.
         boat->ChangeBoatState(Common::BoatState::Fight);
+        if (tempBuffs)
+            boat->RestoreTempBuffs(*tempBuffs);
         boat->ChangeFightState(m_AttackEvent);
     }
 }

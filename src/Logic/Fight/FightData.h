@@ -25,6 +25,7 @@ namespace Kestrola::Vexo::Logic::Fight {
 class FightData {
 public:
     using Boats = std::vector<std::shared_ptr<Boat::BoatData>>;
+    using BuffList = std::vector<std::shared_ptr<Buff::BuffData>>;
 
     FightData(int32_t landId, Common::ForceType curForceType);
     FightData(const FightData&) = delete;
@@ -50,8 +51,9 @@ public:
     void Win(uint64_t human, uint64_t prosperity);
     void Lose();
 
-    // The side's boats fight again for a next enemy, keeping the blood they have left.
-    void RejoinFight();
+    // The side's boats fight again for a next enemy, keeping the blood they have left and
+    // taking the battle's temporary buffs back (none when it has none).
+    void RejoinFight(const BuffList* tempBuffs);
     // Whether any boat of the side still fires shots that hurt.
     bool CanDoDamage() const;
     // The game ends: every boat of the side gives its timer back.

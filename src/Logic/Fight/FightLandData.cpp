@@ -5,7 +5,7 @@
 #include "Engine/Log.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Fight/FightLogic.h"
-#include "Logic/IUIWindows.h"
+#include "Logic/Fight/FightTipsQueue.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/RoleData.h"
 #include "Logic/Time/TimeLogic.h"
@@ -86,7 +86,7 @@ void FightLandData::StartFight()
         if (auto fight = weak.lock())
             fight->OnFightEffect();
     });
-    UIWindows().ShowFightTipsWindow(m_FightTips);
+    FightTipsQueue::Show(m_FightTips);
     m_SelfFightData->StartFight();
     m_EnemyFightData->StartFight();
     m_IsFight = true;
@@ -102,6 +102,7 @@ void FightLandData::OnAttackEnemyEvent(int32_t shot)
 {
     if (!m_IsFight || !m_EnemyFightData)
         return;
+    BroadcastShot();
     m_EnemyFightData->AddShedBlood(shot);
     CheckResult();
 }
@@ -110,8 +111,15 @@ void FightLandData::OnAttackSelfEvent(int32_t shot)
 {
     if (!m_IsFight)
         return;
+    BroadcastShot();
     m_SelfFightData->AddShedBlood(shot);
     CheckResult();
+}
+
+void FightLandData::BroadcastShot() const
+{
+    Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_FIGHT_SHOT, m_LandId,
+                                          MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void FightLandData::CheckResult()
@@ -148,7 +156,7 @@ void FightLandData::StartNextEnemy()
     auto role = std::move(m_WaitEnemyQueue.front());
     m_WaitEnemyQueue.pop_front();
     SetEnemy(role);
-    m_SelfFightData->RejoinFight();
+    m_SelfFightData->RejoinFight(m_TempBuffList ? &*m_TempBuffList : nullptr);
     StartFight();
 }
 

@@ -1,5 +1,6 @@
 #include "Logic/Fight/FightLogic.h"
 
+#include "Logic/Fight/FightTipsQueue.h"
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/RoleData.h"
 
@@ -120,6 +121,7 @@ void FightLogic::OnDestroy()
         fight->OnDestroy();
     s_LandTipsQueue.clear();
     s_CurFightFinish.reset();
+    FightTipsQueue::Clear();
 }
 
 } // namespace Kestrola::Vexo::Logic::Fight

@@ -3,7 +3,7 @@
 #include "Engine/Log.h"
 #include "Logic/Fight/FightLandData.h"
 #include "Logic/Fight/FightLogic.h"
-#include "Logic/IUIWindows.h"
+#include "Logic/Fight/FightTipsQueue.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RoleData.h"
@@ -77,7 +77,7 @@ void FightLandData::FightResultEvent()
         if (auto fight = weak.lock())
             fight->Acknowledge(EffectAck::TipsClose, serial);
     });
-    UIWindows().ShowFightTipsWindow(m_FightTips);
+    FightTipsQueue::Show(m_FightTips);
 }
 
 void FightLandData::OnFightLossEvent()

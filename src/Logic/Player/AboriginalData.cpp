@@ -19,7 +19,7 @@ using Time::TimeLogic;
 
 namespace {
 
-int32_t Draw(const Data::Range& range) { return GameRandom().Range(range[0], range[1] + 1); }
+int32_t Draw(const Data::Range& range) { return GameRandom().RangeInclusive(range[0], range[1]); }
 
 template <typename T>
 T Grow(T value, int32_t percent)

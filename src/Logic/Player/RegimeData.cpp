@@ -23,7 +23,7 @@ using Time::TimeLogic;
 namespace {
 
 // A table range [a, b] drawn with both bounds included.
-int32_t Draw(const Data::Range& range) { return GameRandom().Range(range[0], range[1] + 1); }
+int32_t Draw(const Data::Range& range) { return GameRandom().RangeInclusive(range[0], range[1]); }
 
 // value × (1 + percent / 100) in single precision, saturating.
 int32_t Grow(int32_t value, int32_t percent)

@@ -86,7 +86,7 @@ bool RegimeLandData::AllocationEquip()
     const auto* boat = Data::StaticData::BoatMgr().GetBoatInfo(boatId);
     if (!boat)
         return false;
-    int32_t p = random.Range(m_CannonIncreaseParam[0], m_CannonIncreaseParam[1] + 1);
+    int32_t p = random.RangeInclusive(m_CannonIncreaseParam[0], m_CannonIncreaseParam[1]);
     int32_t cannonId = m_UnlockCannonList[static_cast<size_t>(random.Range(0, static_cast<int>(m_UnlockCannonList.size())))];
     const auto* cannon = Data::StaticData::CannonMgr().GetCannonInfo(cannonId);
     int32_t count = SaturateCast<int32_t>(std::floor(static_cast<float>(p) / 100.0f * static_cast<float>(boat->Cap())));

@@ -1,0 +1,43 @@
+#pragma once
+#include "Logic/StandInWindows.h"
+
+#include <functional>
+
+namespace Kestrola::Vexo::AutoPlay {
+
+// The game's windows in a game without a screen: the stand-ins' rules, a count of what was
+// shown, and AnswerOpenWindows as the player's touch at a frame boundary.
+class HeadlessWindows final : public Logic::StandInWindows {
+public:
+    struct Counts {
+        int results = 0;
+        int dialogues = 0;
+        int fadeTips = 0;
+        int fightTips = 0;
+        int fightWins = 0;
+        int fightLosses = 0;
+        int logins = 0;
+    };
+
+    void ShowResultWindow(Common::Callback<> complete) override;
+    void ShowDialogueWindow(const std::string& dialogue) override;
+    void ShowFadeTips(const std::string& tip, Common::Callback<> showOver) override;
+    void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips) override;
+    void ShowLoginWindow() override { ++m_Counts.logins; }
+
+    // Closes every window that was open when called, as the screens close them: the
+    // dialogue, the battle tips, then the result's confirm. Windows shown meanwhile wait for
+    // the next call.
+    void AnswerOpenWindows();
+
+    // Runs as the result window shows, before anything is torn down.
+    void SetResultShown(std::function<void()> hook) { m_ResultShown = std::move(hook); }
+    const Counts& Shown() const { return m_Counts; }
+    void ResetCounts() { m_Counts = {}; }
+
+private:
+    std::function<void()> m_ResultShown;
+    Counts m_Counts;
+};
+
+} // namespace Kestrola::Vexo::AutoPlay

@@ -1,0 +1,84 @@
+#pragma once
+#include "Engine/Random.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Kestrola::Vexo::Logic::Land {
+class LandData;
+}
+namespace Kestrola::Vexo::Logic::Boat {
+class BoatData;
+}
+
+namespace Kestrola::Vexo::AutoPlay {
+
+// A small automatic player. Every N frames of a running game it does what the screens let
+// a player do: trade trips and explorations for its idle boats, settlements and hires with
+// their tasks, research, boats from the shipyard, cannons for its boats, armed boats to
+// guard its most threatened lands, now and then a battle against a force there with the
+// battle adverts, and now and then a cancel, a pause or a sale. It draws only from a generator of its
+// own, seeded per game, so the game's draws stay as they are; it never reads the time.
+class ScriptedPlayer {
+public:
+    struct Counts {
+        int64_t turns = 0;
+        int64_t tradeOrders = 0;
+        int64_t exploreOrders = 0;
+        int64_t guardOrders = 0;
+        int64_t worksStarted = 0;
+        int64_t tasksQueued = 0;
+        int64_t researchStarted = 0;
+        int64_t boatsOrdered = 0;
+        int64_t cannonsBought = 0;
+        int64_t battlesStarted = 0;
+        int64_t adverts = 0;
+        int64_t boatsSold = 0;
+        int64_t cancels = 0;
+        int64_t researchPaused = 0;
+    };
+
+    explicit ScriptedPlayer(int actEveryFrames = 30);
+
+    // A new game: the generator starts again from the game's seed.
+    void OnGameStart(uint64_t seed);
+    // Every frame boundary of a running game, counted from the game's start.
+    void OnFrame(int64_t gameFrame);
+
+    const Counts& Done() const { return m_Counts; }
+
+private:
+    using LandPtr = std::shared_ptr<Logic::Land::LandData>;
+    using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
+
+    void Act();
+    void OrderBoats(const std::vector<LandPtr>& lands);
+    bool OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& tradeLands, const std::vector<LandPtr>& exploreLands);
+    // Sends an armed boat to lie at the worked land most in danger.
+    void GuardLands(const std::vector<LandPtr>& lands);
+    void WorkLands(const std::vector<LandPtr>& lands);
+    void Research();
+    void BuildBoats();
+    void FitCannons();
+    void StartBattles(const std::vector<LandPtr>& lands);
+    // Battle adverts for a battle on one of the player's lands, while any are left.
+    void WatchAdverts(const std::vector<LandPtr>& lands);
+    // Now and then the player changes its mind: a waiting task or build is cancelled with
+    // its refund, the running research paused, or the weakest boat sold, wherever it is.
+    void ChangeMind(const std::vector<LandPtr>& lands);
+    // Coin the player keeps for the work on its lands.
+    uint64_t Reserve() const;
+    bool Chance(uint32_t percent) { return m_Random.Below(100) < percent; }
+    template <typename T>
+    const T& Pick(const std::vector<T>& from)
+    {
+        return from[m_Random.Below(static_cast<uint32_t>(from.size()))];
+    }
+
+    int m_ActEveryFrames;
+    Engine::Random m_Random;
+    Counts m_Counts;
+};
+
+} // namespace Kestrola::Vexo::AutoPlay
