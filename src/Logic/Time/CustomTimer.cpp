@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -94,6 +95,16 @@ void CustomTimer::Reschedule() const
         TimeLogic::SetDue(m_Slot, m_IsStart ? DueTime(m_StartTime, m_DelayTime) : TimerSlots::kNever);
 }
 
+float CustomTimer::Progress() const
+{
+    if (!m_IsStart)
+        return std::clamp(static_cast<float>(m_Process) / 100.0f, 0.0f, 1.0f);
+    if (m_DelayTime <= 0)
+        return 1;
+    double seconds = static_cast<double>(TimeLogic::CurElapsedTime() - m_StartTime) / 1e9;
+    return static_cast<float>(std::clamp(seconds / static_cast<double>(m_DelayTime), 0.0, 1.0));
+}
+
 void CustomTimer::OnCallback()
 {
     int32_t before = m_nNumber--;
@@ -151,6 +162,12 @@ void TimerHandle::Stop()
 {
     if (auto* t = Live())
         t->Stop();
+}
+
+float TimerHandle::Progress() const
+{
+    auto* t = Live();
+    return t ? t->Progress() : 0;
 }
 
 int32_t TimerHandle::Process() const

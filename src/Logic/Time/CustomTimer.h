@@ -24,6 +24,9 @@ public:
     void Stop();
     // Percent of the current period, as of the last walk that passed the timer.
     int32_t Process() const;
+    // How far the current period has run, 0 to 1, read from the game clock now (finer than
+    // Process, which moves in whole percents at the calendar's walk).
+    float Progress() const;
     bool IsStart() const { return m_IsStart; }
     float DelayTime() const { return m_DelayTime; }
 
@@ -73,6 +76,7 @@ public:
     void Resume();
     void Stop();
     int32_t Process() const;
+    float Progress() const;
     bool IsStart() const;
     void Reset() { *this = TimerHandle(); }
     bool operator==(const TimerHandle&) const = default;
