@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Callback.h"
+#include "Common/Enums.h"
 #include "Toolkit/Backend.h"
 #include "Toolkit/Window.h"
 
@@ -8,8 +9,20 @@
 #include <utility>
 #include <vector>
 
+namespace Kestrola::Vexo::Logic::Boat {
+class BoatData;
+}
+namespace Kestrola::Vexo::Logic::Building {
+class BuildingData;
+}
 namespace Kestrola::Vexo::Logic::Fight {
 class FightTips;
+}
+namespace Kestrola::Vexo::Logic::Land {
+class LandData;
+}
+namespace Kestrola::Vexo::Logic::Player {
+class RoleData;
 }
 
 namespace Kestrola::Vexo::UI {
@@ -18,9 +31,6 @@ class FadeTipWindow;
 namespace Mode {
 class UI_Login_Window;
 }
-namespace Placeholder {
-class PlaceholderWindow;
-} // namespace Placeholder
 
 // The factory and registry of the game's windows: one show operation per kind of window,
 // which makes the window on first use, hands it its data and shows it; the count of open
@@ -62,9 +72,21 @@ public:
     static void ShowTipsBoxWindow(std::shared_ptr<Toolkit::IDrawable> canvasObj);
     static void HideTipsBoxWindow();
     static void ShowLoginWindow();
+
+    // The game's windows (UIWindowsGame.cpp), each made on first use and kept for the
+    // process.
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
+    // Shown again for another land while open, with the open-window count kept.
+    static void ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>& land);
+    static void ShowHostilityListWindow(const std::shared_ptr<Logic::Land::LandData>& landData);
+    static void ShowShipInfoWindow(const std::shared_ptr<Logic::Player::RoleData>& role);
+    static void ShowBuildingWindow();
+    static void ShowBuildingReaearchWindow(Logic::Building::BuildingData* buildingData, Common::Callback<> callback,
+                                           Common::Callback<> refreshCallback);
+    // One record serves every advert: each offer refills it.
+    static void ShowAdWindow(Common::AdType eType, Common::Callback<> complete);
 
     static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
     // The registered windows of a package; empty when it has none.
@@ -78,10 +100,6 @@ private:
     static inline std::shared_ptr<FadeTipWindow> m_FadeTipWin;
     static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
     static inline std::shared_ptr<Mode::UI_Login_Window> s_LoginWindow;
-    // Stand-ins until the game screens bring their own windows.
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_FightTipsWindow;
 };
 
 } // namespace Kestrola::Vexo::UI

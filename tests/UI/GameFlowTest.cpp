@@ -30,6 +30,8 @@ protected:
     {
         for (const char* name : {"package_common", "package_home", "package_game"})
             scope.WriteProjectPackage(name);
+        // As at start-up: the common package, whose widgets the others use, comes first.
+        ASSERT_GT(scope.RunToEnd(UI::UIMgr::InitUISync("UIs/")), 0);
         UI::UIMgr::Prepare();
         for (const char* name : {MessengerEventDef::LAND_MAP_START, MessengerEventDef::GAME_START, MessengerEventDef::MAP_RESET})
             Common::Messenger<>::AddListener(name, Recorder(name));
@@ -95,7 +97,8 @@ TEST_F(GameFlowTest, ConfirmingTheResultTearsTheGameDownBeforeTheWindowHidesThen
     UI::UIWindows::ShowResultWindow(&Logic::Home::HomeLogic::GameEndEvent);
     EXPECT_EQ(TimeLogic::Clock()->PauseDepth(), 1);
 
-    ASSERT_TRUE(scope.Driver().Click("ResultWindow.closeBtn"));
+    auto click = scope.Driver().Click("ResultWindow.OkBtn");
+    ASSERT_TRUE(click) << click.reason;
     EXPECT_TRUE(UI::UIBigLoading::IsShowing()) << "the return's first step ran at once";
     EXPECT_FALSE(Shown(views.MainUIView()));
     EXPECT_FALSE(scope.Driver().Find("ResultWindow"));

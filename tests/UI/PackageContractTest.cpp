@@ -4,11 +4,14 @@
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
+#include "Toolkit/Group.h"
+#include "Toolkit/Image.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/Package.h"
 #include "Toolkit/PackageDef.h"
 #include "Toolkit/Packages.h"
+#include "Toolkit/ProgressBar.h"
 #include "Toolkit/TextField.h"
 #include "UI/UIPkgNames.h"
 
@@ -26,7 +29,9 @@ using namespace Kestrola::Vexo::Toolkit;
 
 namespace {
 
-enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image };
+enum class Kind {
+    Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, ImageChild, Progress, Group
+};
 
 // One name a screen binds. path is a child path inside the component (empty: the
 // component itself); detail is the controller or transition name, or a list's item.
@@ -59,11 +64,133 @@ const Bind kBinds[] = {
     {"package_home", "login", "PrivateBtn", Kind::Button},
     // Main view and the windows the logic asks for.
     {"package_game", "view_home", "", Kind::Component},
-    {"package_game", "ResultWindow", "closeBtn", Kind::Button},
-    {"package_game", "ResultWindow", "content", Kind::Text},
-    {"package_game", "DialogueWindow", "closeBtn", Kind::Button},
-    {"package_game", "DialogueWindow", "content", Kind::Text},
-    {"package_game", "FightTipWindow", "closeBtn", Kind::Button},
+    // Result, dialogue, battle tips and advert windows.
+    {"package_game", "ResultWindow", "title", Kind::Text},
+    {"package_game", "ResultWindow", "list", Kind::List},
+    {"package_game", "ResultWindow", "list", Kind::DefaultItem, "ResultItem"},
+    {"package_game", "ResultItem", "title", Kind::Text},
+    {"package_game", "ResultWindow", "OkBtn", Kind::Button},
+    {"package_game", "ResultWindow", "", Kind::Transition, "show"},
+    {"package_game", "DialogueWindow", "dialogue", Kind::Text},
+    {"package_game", "DialogueWindow", "okBtn", Kind::Button},
+    {"package_game", "FightTipWindow", "", Kind::Controller, "tipsTypeCtrl"},
+    {"package_game", "FightTipWindow", "title", Kind::Text},
+    {"package_game", "FightTipWindow", "tips", Kind::Text},
+    {"package_game", "FightTipWindow", "confirmBtn", Kind::Button},
+    {"package_game", "AdWindow", "", Kind::Controller, "adType"},
+    {"package_game", "AdWindow", "AdBtn", Kind::Button},
+    {"package_game", "AdWindow", "AdBtn", Kind::Controller, "typeCtrl"},
+    {"package_game", "AdWindow", "AdBtn.title", Kind::Text},
+    {"package_game", "AdWindow", "content", Kind::Text},
+    {"package_game", "AdWindow", "n10", Kind::Text},
+    {"package_game", "AdWindow", "closeBtn", Kind::Button},
+    // Land detail and its build queue.
+    {"package_game", "LandDetailWindow", "name", Kind::Text},
+    {"package_game", "LandDetailWindow", "land", Kind::Text},
+    {"package_game", "LandDetailWindow", "distance", Kind::Text},
+    {"package_game", "LandDetailWindow", "search", Kind::Text},
+    {"package_game", "LandDetailWindow", "prosperity", Kind::Text},
+    {"package_game", "LandDetailWindow", "settlement", Kind::Text},
+    {"package_game", "LandDetailWindow", "humanCap", Kind::Text},
+    {"package_game", "LandDetailWindow", "tax", Kind::Text},
+    {"package_game", "LandDetailWindow", "build", Kind::Text},
+    {"package_game", "LandDetailWindow", "fight", Kind::Text},
+    {"package_game", "LandDetailWindow", "enemyTips", Kind::Text},
+    {"package_game", "LandDetailWindow", "settlementTips", Kind::Text},
+    {"package_game", "LandDetailWindow", "fightBtn", Kind::Button},
+    {"package_game", "LandDetailWindow", "BuildSettlementBtn", Kind::Button},
+    {"package_game", "LandDetailWindow", "closeBtn", Kind::Button},
+    {"package_game", "LandDetailWindow", "list", Kind::List},
+    {"package_game", "LandDetailWindow", "list", Kind::DefaultItem, "LandBuffItem"},
+    {"package_game", "LandBuffItem", "title", Kind::Text},
+    {"package_game", "LandDetailWindow", "goodsList", Kind::List},
+    {"package_game", "LandDetailWindow", "goodsList", Kind::DefaultItem, "LandGoodsItem"},
+    {"package_game", "LandGoodsItem", "title", Kind::Text},
+    {"package_game", "LandDetailWindow", "ProgramCom", Kind::Component},
+    {"package_game", "LandDetailWindow", "", Kind::Controller, "landStateCtrl"},
+    {"package_game", "LandDetailWindow", "", Kind::Controller, "workCtrl"},
+    {"package_game", "LandProgramCom", "", Kind::Controller, "workCtrl"},
+    {"package_game", "LandProgramCom", "", Kind::Controller, "hasTaskCtrl"},
+    {"package_game", "LandProgramCom", "", Kind::Controller, "buildQueueShow"},
+    {"package_game", "LandProgramCom", "buildCost", Kind::Text},
+    {"package_game", "LandProgramCom", "slider", Kind::Progress},
+    {"package_game", "LandProgramCom", "List", Kind::List},
+    {"package_game", "LandProgramCom", "List", Kind::DefaultItem, "LandProcessItem"},
+    {"package_game", "LandProgramCom", "showBuildQueueBtn", Kind::Button},
+    {"package_game", "LandProgramCom", "BuildBtn", Kind::Button},
+    {"package_game", "LandProcessItem", "title", Kind::Text},
+    {"package_game", "LandProcessItem", "slider", Kind::Progress},
+    {"package_game", "LandProcessItem", "cancelBtn", Kind::Button},
+    // Research trees and a building's research.
+    {"package_game", "BuildingWindow", "buildingList", Kind::List},
+    {"package_game", "BuildingWindow", "buildingList", Kind::DefaultItem, "BuildingGroupItem"},
+    {"package_game", "BuildingWindow", "closeBtn", Kind::Button},
+    {"package_game", "BuildingGroupItem", "buildingIcon", Kind::Component},
+    {"package_game", "BuildingGroupItem", "buildingIcon.name", Kind::Text},
+    {"package_game", "BuildingGroupIcon", "", Kind::Controller, "BuildingIconCtrl"},
+    {"package_game", "BuildingGroupItem", "buildingItmList", Kind::List},
+    {"package_game", "BuildingGroupItem", "buildingItmList", Kind::DefaultItem, "BuildingItem"},
+    {"package_game", "BuildingItem", "icon", Kind::Loader},
+    {"package_game", "BuildingItem", "name", Kind::Text},
+    {"package_game", "BuildingItem", "researchProgress", Kind::Progress},
+    {"package_game", "BuildingItem", "downArrow", Kind::ImageChild},
+    {"package_game", "BuildingItem", "rightArrow", Kind::ImageChild},
+    {"package_game", "BuildingItem", "", Kind::Controller, "BuildingShowCtrl"},
+    {"package_game", "building_icon_1", "", Kind::Image},
+    {"package_game", "building_icon_2", "", Kind::Image},
+    {"package_game", "building_icon_3", "", Kind::Image},
+    {"package_game", "BuildingResearchWindow", "reaearchBtn", Kind::Button},
+    {"package_game", "BuildingResearchWindow", "effect", Kind::Text},
+    {"package_game", "BuildingResearchWindow", "time", Kind::Text},
+    {"package_game", "BuildingResearchWindow", "funding", Kind::Text},
+    {"package_game", "BuildingResearchWindow", "name", Kind::Text},
+    {"package_game", "BuildingResearchWindow", "", Kind::Controller, "researchBtnCrtl"},
+    // Hostility list and ship information.
+    {"package_game", "HostilityListWindow", "hostilityList", Kind::List},
+    {"package_game", "HostilityListWindow", "hostilityList", Kind::DefaultItem, "HostilityItem"},
+    {"package_game", "HostilityItem", "cityState", Kind::Text},
+    {"package_game", "HostilityItem", "influence", Kind::Text},
+    {"package_game", "HostilityItem", "prosperity", Kind::Text},
+    {"package_game", "HostilityItem", "hostility", Kind::Text},
+    {"package_game", "HostilityItem", "population", Kind::Text},
+    {"package_game", "HostilityItem", "power", Kind::Text},
+    {"package_game", "HostilityItem", "lookOverBtn", Kind::Button},
+    {"package_game", "HostilityItem", "battleBtn", Kind::Button},
+    {"package_game", "HostilityItem", "", Kind::Controller, "hostilityCtrl"},
+    {"package_game", "HostilityItem", "", Kind::Transition, "show"},
+    {"package_game", "ShipWindow", "name", Kind::Text},
+    {"package_game", "ShipWindow", "bloodProgress", Kind::Progress},
+    {"package_game", "ShipWindow", "enemyBloodProgress", Kind::Progress},
+    {"package_game", "ShipWindow", "boatDatailList", Kind::List},
+    {"package_game", "ShipWindow", "boatDatailList", Kind::DefaultItem, "ShipCell"},
+    {"package_game", "ShipWindow", "AdPage", Kind::Group},
+    {"package_game", "ShipWindow", "AddAttributeBtn", Kind::Button},
+    {"package_game", "ShipWindow", "AddAttributeBtn.frequency", Kind::Text},
+    {"package_game", "ShipWindow", "AddAttributeBtn.title", Kind::Text},
+    {"package_game", "ShipWindow", "AddAttributeBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipWindow", "AddBloodBtn", Kind::Button},
+    {"package_game", "ShipWindow", "AddBloodBtn.frequency", Kind::Text},
+    {"package_game", "ShipWindow", "AddBloodBtn.title", Kind::Text},
+    {"package_game", "ShipWindow", "AddBloodBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipWindow", "AddSpeedBtn", Kind::Button},
+    {"package_game", "ShipWindow", "AddSpeedBtn.frequency", Kind::Text},
+    {"package_game", "ShipWindow", "AddSpeedBtn.title", Kind::Text},
+    {"package_game", "ShipWindow", "AddSpeedBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipCell", "shipLoader", Kind::Loader},
+    {"package_game", "ShipDetailItem", "icon", Kind::Loader},
+    {"package_game", "ShipDetailItem", "title", Kind::Text},
+    {"package_game", "ShipDetailItem", "bloodProgress", Kind::Progress},
+    {"package_game", "ShipDetailItem", "name", Kind::Text},
+    {"package_game", "ShipDetailItem", "fire", Kind::Text},
+    {"package_game", "ShipDetailItem", "detailsBtn", Kind::Button},
+    {"package_game", "ShipDetailItem", "", Kind::Transition, "show"},
+    {"package_game", "ShipEnemyDetailItem", "icon", Kind::Loader},
+    {"package_game", "ShipEnemyDetailItem", "title", Kind::Text},
+    {"package_game", "ShipEnemyDetailItem", "bloodProgress", Kind::Progress},
+    {"package_game", "ShipEnemyDetailItem", "name", Kind::Text},
+    {"package_game", "ShipEnemyDetailItem", "fire", Kind::Text},
+    {"package_game", "ShipEnemyDetailItem", "detailsBtn", Kind::Button},
+    {"package_game", "ShipEnemyDetailItem", "", Kind::Transition, "show"},
     // Land map.
     {"package_map", "LandMap_Wnd", "LandPage", Kind::Component},
 };
@@ -108,6 +235,12 @@ std::string Check(const Bind& b)
         std::string url = Packages::GetItemUrl(b.package, b.detail);
         return list && !url.empty() && list->DefaultItem() == url ? "" : "the list's item is not " + std::string(b.detail);
     }
+    case Kind::ImageChild:
+        return dynamic_cast<Toolkit::Image*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not an image";
+    case Kind::Progress:
+        return dynamic_cast<ProgressBar*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a progress bar";
+    case Kind::Group:
+        return dynamic_cast<Group*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a group";
     case Kind::Image:
         break;
     }
