@@ -14,11 +14,14 @@ namespace Kestrola::Vexo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Engine::Key>, 5> kKeys{{{"Space", Engine::Key::Space},
+constexpr std::array<std::pair<std::string_view, Engine::Key>, 8> kKeys{{{"Space", Engine::Key::Space},
                                                                         {"Escape", Engine::Key::Escape},
                                                                         {"Enter", Engine::Key::Enter},
                                                                         {"Back", Engine::Key::Back},
-                                                                        {"F12", Engine::Key::F12}}};
+                                                                        {"F12", Engine::Key::F12},
+                                                                        {"M", Engine::Key::M},
+                                                                        {"Plus", Engine::Key::Plus},
+                                                                        {"Minus", Engine::Key::Minus}}};
 
 std::string_view Trim(std::string_view s)
 {
@@ -90,7 +93,7 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
             if (rest == name)
                 command.key = key;
         if (command.key == Engine::Key::Unknown)
-            return "key takes one of Space, Escape, Enter, Back, F12";
+            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus";
         return std::nullopt;
     }
     if (verb == "dump") {

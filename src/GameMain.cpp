@@ -16,8 +16,10 @@
 #include "Logic/LogicMgr.h"
 #include "Logic/StepEachFrame.h"
 #include "Logic/Time/TimeLogic.h"
+#include "StartFailure.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIMgr.h"
+#include "UI/UIPkgNames.h"
 
 namespace Kestrola::Vexo {
 
@@ -27,6 +29,7 @@ using Logic::StepEachFrame;
 
 void GameMain::Awake()
 {
+    StartFailure::Reset();
     InitGameLoader();
     if (m_Screens)
         UI::UIMgr::Prepare();
@@ -56,6 +59,7 @@ void GameMain::OnApplicationFocus(bool hasFocus)
 
 void GameMain::OnApplicationQuit()
 {
+    StartFailure::RemoveScreen();
     UI::UIMgr::DestoryAll();
 }
 
@@ -73,12 +77,22 @@ void GameMain::InitGameLoader() const
 Engine::Task GameMain::InitLoadSync(bool screens, bool loadWorld)
 {
     UI::UIBigLoading::Show();
+    std::optional<std::string> failure;
     if (loadWorld) {
         co_await StepEachFrame(Data::Tips::SystemTips::LoadTipsSync());
         co_await StepEachFrame(Data::StaticData::LoadStaticDataSync());
+        failure = StartFailure::CheckTables();
     }
-    if (screens)
+    if (screens && !failure) {
         co_await StepEachFrame(UI::UIMgr::InitUISync(AssetBundleDir::BUNDLE_PATH_UI));
+        co_await StepEachFrame(UI::UIMgr::LoadUISync(UI::UIPkgNames::PKG_HOME));
+        failure = StartFailure::CheckHomePackage();
+    }
+    if (failure) {
+        UI::UIBigLoading::Hide();
+        StartFailure::Fail(*failure);
+        co_return;
+    }
     co_await StepEachFrame(Logic::Home::HomeLogic::ShowHomeSync());
     // Written on every start, whatever the channel.
     Engine::Log::Error("渠道：{}", Common::EnumName(Data::Setting::GameConfigSetting::CurChannelType()));

@@ -26,7 +26,8 @@ public:
 private:
     void InitGameLoader() const;
     // Behind the loading cover, each inner task one step a frame: tips, tables, UI
-    // packages, home; then the channel line, and the cover goes.
+    // packages, home; then the channel line, and the cover goes. Without a world to play
+    // or a home package the start stops there (see StartFailure).
     static Engine::Task InitLoadSync(bool screens, bool loadWorld);
 
     bool m_Screens;

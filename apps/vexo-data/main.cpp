@@ -32,6 +32,9 @@ int main(int argc, char** argv)
     packUi->add_option("SRC", source, "folder of UI package files")->required();
     packUi->add_option("OUT", out, "resource folder to write UIs/ into")->required();
 
+    auto* sounds = app.add_subcommand("sounds", "synthesise the game's sounds into OUT/Sounds/*.sound");
+    sounds->add_option("OUT", out, "resource folder to write Sounds/ into")->required();
+
     DataTool::RouteArgs routeArgs;
     auto* route = DataTool::AddRouteCommand(app, routeArgs);
 
@@ -43,6 +46,8 @@ int main(int argc, char** argv)
         return DataTool::RunCheck(source);
     if (*packUi)
         return DataTool::RunPackUi(source, out);
+    if (*sounds)
+        return DataTool::RunSounds(out);
     if (*dump)
         return DataTool::RunDump(path, out);
     if (*route)

@@ -121,12 +121,19 @@ int main(int argc, char** argv)
     app.add_option("--act-every", options.actEvery, "frames between the player's turns")->check(CLI::Range(1, 100000));
     app.add_flag("--quiet", options.quiet, "no log lines, only the results");
     app.add_flag("--trace-years", options.traceYears, "a line of figures at every new game year");
-    app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res");
-    app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world");
-    app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent");
-    app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country");
+    // Bounded well above what the benchmarks play (2,000 lands, 100 regimes, 25 %, 5,000
+    // boats), so a typo cannot run for minutes or overflow the growth.
+    app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res")
+        ->check(CLI::Range(0, 10000));
+    app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world")
+        ->check(CLI::Range(0, 500));
+    app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent")
+        ->check(CLI::Range(0, 100));
+    app.add_option("--stress-boats", options.stress.startingBoats, "starting fleet of the stress world's first country")
+        ->check(CLI::Range(0, 20000));
     app.add_option("--stress-funds-growth", options.stress.fundsGrowthPercent,
-                   "top of the stress world's funds and investment growth, in percent (default: as under --res)");
+                   "top of the stress world's funds and investment growth, in percent (default: as under --res)")
+        ->check(CLI::Range(0, 100));
     CLI11_PARSE(app, argc, argv);
 
     if (options.res.empty())

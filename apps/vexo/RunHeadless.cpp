@@ -1,3 +1,4 @@
+#include "Backend/Null/NullAudio.h"
 #include "Backend/Null/NullBackend.h"
 #include "DriverScript.h"
 #include "Engine/Clock.h"
@@ -6,6 +7,7 @@
 #include "MainLoop.h"
 #include "Run.h"
 #include "Toolkit/Stage.h"
+#include "UI/Sound/GameSound.h"
 
 #include <fmt/core.h>
 
@@ -20,9 +22,11 @@ int RunHeadless(const Options& options)
     Engine::SetClock(&clock);
     Backend::NullFontMetrics fonts;
     Backend::NullRenderer renderer;
+    Backend::NullAudio audio;
     int failed = 0;
     {
         Toolkit::Stage stage(fonts, {static_cast<float>(options.width), static_cast<float>(options.height)});
+        UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
         MainLoop loop(stage);
         GameDriver driver(loop, clock);
         driver.SetRenderer(&renderer);

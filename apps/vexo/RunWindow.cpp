@@ -3,6 +3,8 @@
 #include "Engine/Log.h"
 
 #ifdef VEXO_HAS_SDL
+#include "Backend/Null/NullAudio.h"
+#include "Backend/Sdl/SdlAudio.h"
 #include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
 #include "DriverScript.h"
@@ -11,6 +13,7 @@
 #include "GameDriver.h"
 #include "MainLoop.h"
 #include "Toolkit/Stage.h"
+#include "UI/Sound/GameSound.h"
 
 #include <fmt/core.h>
 
@@ -61,6 +64,9 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
     int failed = 0;
     bool open = true;
     {
+        // A script plays as fast as it can: heard, it would be noise.
+        Backend::NullAudio audio;
+        UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
         MainLoop loop(stage, SceneResources(window));
         GameDriver driver(loop, clock);
         driver.SetRenderer(&window.Renderer());
@@ -92,6 +98,8 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
 
 int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Stage& stage)
 {
+    Backend::SdlAudio audio;
+    UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, true));
     MainLoop loop(stage, SceneResources(window));
     FramePacer pacer;
     std::vector<Engine::InputEvent> events;

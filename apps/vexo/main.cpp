@@ -2,17 +2,29 @@
 #include "Engine/Log.h"
 #include "Logic/GameRandom.h"
 #include "Run.h"
+#include "StartFailure.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
 
 #include <random>
 
 using namespace Kestrola::Vexo;
+
+namespace {
+// A game that could not start exits non-zero, whatever the run did after.
+int ExitCode(int runCode)
+{
+    if (const std::string& reason = StartFailure::Reason(); !reason.empty()) {
+        fmt::print(stderr, "vexo: the game cannot start: {}\n", reason);
+        return runCode != 0 ? runCode : 3;
+    }
+    return runCode;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,11 +46,14 @@ int main(int argc, char** argv)
     app.add_option("--shot", options.shot, "PNG file for a screenshot after the script");
     app.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::Range(int64_t{1}, int64_t{100'000'000}));
     app.add_flag("--headless", headless, "no window: Null backend and the manual clock");
+    app.add_option("--user-dir", options.userDir,
+                   "folder of the player's settings (default: $VEXO_USER_DIR, else the system's one in a window "
+                   "without a script, none otherwise)");
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(window.c_str(), "%dx%d", &options.width, &options.height);
     if (options.res.empty())
-        options.res = (std::filesystem::path(Common::GameFunc::GetAppDir()) / "../Res_Android/").lexically_normal().string();
+        options.res = App::DefaultResourceFolder();
     if (!options.res.ends_with('/'))
         options.res += '/';
     Common::GameFunc::s_strBundlePath = options.res;
@@ -51,7 +66,7 @@ int main(int argc, char** argv)
             Engine::Log::Error("A headless run needs --script or --frames");
             return 2;
         }
-        return App::RunHeadless(options);
+        return ExitCode(App::RunHeadless(options));
     }
-    return App::RunWindow(options);
+    return ExitCode(App::RunWindow(options));
 }

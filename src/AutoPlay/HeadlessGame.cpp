@@ -3,6 +3,7 @@
 #include "AutoPlay/ScriptedPlayer.h"
 #include "Data/StaticData.h"
 #include "Logic/Game/GameLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/GameRandom.h"
 #include "Logic/Time/TimeLogic.h"
 
@@ -37,12 +38,9 @@ HeadlessGame::~HeadlessGame()
 {
     for (int64_t i = 0; i < kFramesToHome && m_Phase == GamePhase::Returning; ++i)
         RunFrames(1);
-    if (m_Phase != GamePhase::Home) {
-        // A game left unfinished goes as the result window would take it.
-        Logic::Game::GameLogic::OnDestroyGame();
-        Logic::Time::TimeLogic::OnResume();
-    }
     m_Loop.Quit();
+    // A game left unfinished goes too; the process is left as a fresh one.
+    Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
 }
 
 int64_t HeadlessGame::FrameBudget() const { return 2 * kGameSeconds * m_Clock.Fps() + kFramesToHome; }

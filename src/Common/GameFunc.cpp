@@ -152,6 +152,8 @@ std::string GameFunc::GetBundleResPath()
 
 std::string GameFunc::GetWritableDir()
 {
+    if (!s_strWritablePath.empty())
+        return s_strWritablePath;
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
         return std::string(data) + "/vexo/";
     if (const char* home = std::getenv("HOME"); home && *home)

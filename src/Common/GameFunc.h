@@ -54,8 +54,14 @@ public:
     static std::vector<std::string> FilterParamList(std::string_view strDescribe);
 
     static inline std::string s_strBundlePath;   // resource root override; empty: the default
+    // The player's data folder (settings; saves belong beside them) as the program chose it;
+    // empty: the default. Ends in "/".
+    static inline std::string s_strWritablePath;
     static inline std::string s_strTimeServerUrl = "http://www.example.com/";
-    static constexpr long kTimeOutMs = 3000;
+    // How long a network time request may take, in milliseconds (a setting, so a test
+    // need not wait the whole default).
+    static constexpr long kDefaultTimeOutMs = 3000;
+    static inline long s_nTimeOutMs = kDefaultTimeOutMs;
 
     static constexpr int64_t s_Twepoch = 1500000000000;
     static constexpr int s_WorkerIdBits = 10;

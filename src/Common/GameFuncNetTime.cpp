@@ -52,7 +52,7 @@ std::unique_ptr<TimeRequest> StartRequest()
     curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, GameFunc::kTimeOutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, GameFunc::s_nTimeOutMs);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request->error);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);

@@ -8,12 +8,12 @@ struct MessengerEventDef {
     static constexpr const char* GAME_PAUSE = "GAME_PAUSE";
     static constexpr const char* MAP_OPERATE_TOGGLE = "MAP_OPERATE_TOGGLE";
     static constexpr const char* MAIN_BOAT_LIST = "MAIN_BOAT_LIST";
-    static constexpr const char* LAND_MOVE_FOCUS = "LAND_MOVE_FOCUS";
-    static constexpr const char* LAND_SELECT_FOCUS = "LAND_SELECT_FOCUS";
+    static constexpr const char* LAND_MOVE_FOCUS = "LAND_MOVE_FOCUS"; // std::shared_ptr<Logic::Fight::FightLandData>
+    static constexpr const char* LAND_SELECT_FOCUS = "LAND_SELECT_FOCUS"; // int32_t land id
     static constexpr const char* GAME_START = "GAME_START";
     static constexpr const char* MAP_RESET = "MAP_RESET";
-    static constexpr const char* LAND_BOAT_SELECT = "LAND_BOAT_SELECT";
-    static constexpr const char* LAND_DRAW_LINE = "LAND_DRAW_LINE";
+    static constexpr const char* LAND_BOAT_SELECT = "LAND_BOAT_SELECT"; // std::shared_ptr<Logic::Boat::BoatData>
+    static constexpr const char* LAND_DRAW_LINE = "LAND_DRAW_LINE"; // std::shared_ptr<Logic::Boat::SailData>
     static constexpr const char* LAND_CLEAR_LINE = "LAND_CLEAR_LINE";
     static constexpr const char* LAND_BOAT_SAIL = "LAND_BOAT_SAIL";
     static constexpr const char* BOAT_SELECT_CANCEL = "BOAT_SELECT_CANCEL";
@@ -34,6 +34,9 @@ struct MessengerEventDef {
     static constexpr const char* LAND_CHANGE_BUILDPROCESS = "LAND_CHANGE_BUILDPROCESS";
     static constexpr const char* LAND_CHECK_REGIME = "LAND_CHECK_REGIME";
     static constexpr const char* LAND_FLAG_REMOVE = "LAND_FLAG_REMOVE";
+    // For the sounds: a new game year (the year, int32) and one shot of a battle (its land id, int32).
+    static constexpr const char* GAME_NEW_YEAR = "GAME_NEW_YEAR";
+    static constexpr const char* LAND_FIGHT_SHOT = "LAND_FIGHT_SHOT";
 };
 
 } // namespace Kestrola::Vexo::Common

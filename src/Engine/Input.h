@@ -15,7 +15,7 @@ struct TouchEvent {
     float y = 0;
 };
 
-enum class Key { Unknown, Space, Escape, Enter, Back, F12 };
+enum class Key { Unknown, Space, Escape, Enter, Back, F12, M, Plus, Minus };
 
 struct KeyEvent {
     Key key = Key::Unknown;

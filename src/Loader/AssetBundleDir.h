@@ -2,8 +2,8 @@
 
 namespace Kestrola::Vexo::Loader {
 
-// Folder names under the resource root (each ends in "/") and the static table names,
-// the tables in the order they are loaded.
+// Folder names under the resource root (each ends in "/"), the static table names (the
+// tables in the order they are loaded) and the sound names.
 struct AssetBundleDir {
     static constexpr const char* LANGUAGE_CN = "CN/";
     static constexpr const char* LANGUAGE_EN = "EN/";
@@ -13,6 +13,7 @@ struct AssetBundleDir {
     static constexpr const char* BUNDLE_PATH_TEMPLATE = "Templates/";
     static constexpr const char* BUNDLE_PATH_STATIC_DATA = "StaticData/";
     static constexpr const char* BUNDLE_PATH_CONFIG = "Config/";
+    static constexpr const char* BUNDLE_PATH_SOUND = "Sounds/";
 
     static constexpr const char* TABLE_LAND_ASSET = "land";
     static constexpr const char* TABLE_BOAT_ASSET = "boat";
@@ -26,6 +27,13 @@ struct AssetBundleDir {
     static constexpr const char* TABLE_MODE_ASSET = "mode";
     static constexpr const char* TABLE_BUFF_ASSET = "buff";
     static constexpr const char* TABLE_DIALOGUE_ASSET = "dialogue";
+
+    // The sound packs (each holds one WAV).
+    static constexpr const char* SOUND_SEA = "sea";
+    static constexpr const char* SOUND_CLICK = "click";
+    static constexpr const char* SOUND_BELL = "bell";
+    static constexpr const char* SOUND_CANNON = "cannon";
+    static constexpr const char* SOUND_RESULT = "result";
 };
 
 } // namespace Kestrola::Vexo::Loader

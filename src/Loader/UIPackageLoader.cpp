@@ -2,7 +2,6 @@
 
 #include "Common/GameFunc.h"
 #include "Loader/AssetBundleDir.h"
-#include "Toolkit/Packages.h"
 
 namespace Kestrola::Vexo::Loader {
 
@@ -17,14 +16,14 @@ void UIPackageLoader::InitUILoader()
     Init(Common::GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_UI);
 }
 
-Toolkit::PackagePtr UIPackageLoader::GetUIAB(const std::string& pkeName)
+std::optional<UIPackageFile> UIPackageLoader::GetUIAB(const std::string& pkeName)
 {
     AssetPack* pack = m_Loader.GetAssetPack(pkeName);
     if (!pack)
-        return nullptr;
+        return std::nullopt;
     auto file = pack->GetMainAsset();
     if (!file)
-        return nullptr;
+        return std::nullopt;
     const auto& bytes = file->Bytes();
     // Image files the package names come packed with it, named as the package names them;
     // a file not in the pack is looked for beside the packs.
@@ -32,14 +31,8 @@ Toolkit::PackagePtr UIPackageLoader::GetUIAB(const std::string& pkeName)
         auto object = pack->GetAsset(name);
         return object && object->IsLoaded() ? std::make_shared<const std::vector<uint8_t>>(object->Bytes()) : nullptr;
     };
-    return Toolkit::Packages::AddFromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                                          m_Loader.AssetDir() + pack->FullName(), m_Loader.AssetDir(), packed);
-}
-
-void UIPackageLoader::UnloadUIPackage(const std::string& pkgName, const AssetLoader::AssetCallback& callBack)
-{
-    Unload(pkgName, callBack);
-    Toolkit::Packages::Remove(pkgName); // nothing happens when the toolkit has none
+    return UIPackageFile{std::string(bytes.begin(), bytes.end()), m_Loader.AssetDir() + pack->FullName(),
+                         m_Loader.AssetDir(), std::move(packed)};
 }
 
 } // namespace Kestrola::Vexo::Loader

@@ -1,11 +1,28 @@
 #pragma once
 #include "Loader/KindLoader.h"
-#include "Toolkit/Package.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace Kestrola::Vexo::Loader {
 
+// A loaded UI package pack as the loader hands it up: the package file's text, the pack it
+// came from (for messages), the folder beside the packs, and the files packed with it by
+// the name the package uses (null for one not packed). The files are read while the pack
+// stays loaded.
+struct UIPackageFile {
+    std::string text;
+    std::string source;
+    std::string folder;
+    std::function<std::shared_ptr<const std::vector<uint8_t>>(const std::string& file)> packed;
+};
+
 // UI package packs ("ui") from the resource root's "UIs/". A pack's main object is the
-// package file; GetUIAB hands it to the UI toolkit.
+// package file; GetUIAB hands its bytes up to whoever registers it (the UI layer).
 class UIPackageLoader : public KindLoader {
 public:
     static UIPackageLoader& Instance();
@@ -17,12 +34,13 @@ public:
     {
         LoadAsync(uiPkgName, callBack);
     }
-    // Registers the loaded package with the toolkit and returns it; none before the pack is
-    // ready, or when the toolkit rejects the package (logged by the toolkit).
-    Toolkit::PackagePtr GetUIAB(const std::string& pkeName);
-    // Drops one user of the pack, then takes the toolkit's package of that name away.
-    void UnloadUIPackage(const std::string& pkgName) { UnloadUIPackage(pkgName, {}); }
-    void UnloadUIPackage(const std::string& pkgName, const AssetLoader::AssetCallback& callBack);
+    // The loaded pack's package file; none before the pack is ready.
+    std::optional<UIPackageFile> GetUIAB(const std::string& pkeName);
+    // Drops one user of the pack.
+    void UnloadUIPackage(const std::string& pkgName, const AssetLoader::AssetCallback& callBack = {})
+    {
+        Unload(pkgName, callBack);
+    }
 };
 
 } // namespace Kestrola::Vexo::Loader

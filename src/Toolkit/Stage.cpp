@@ -1,6 +1,7 @@
 #include "Toolkit/Stage.h"
 
 #include "Engine/Log.h"
+#include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
 #include "Toolkit/ScrollPane.h"
 #include "Toolkit/Timers.h"
@@ -135,6 +136,26 @@ void Stage::HandleInput(const Engine::InputEvent& event)
             handler(event);
 }
 
+int Stage::AddNoticeHandler(std::function<void(StageNotice, const Object&)> handler)
+{
+    int id = m_NextHandlerId++;
+    m_NoticeHandlers.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void Stage::RemoveNoticeHandler(int id)
+{
+    std::erase_if(m_NoticeHandlers, [&](const auto& h) { return h.first == id; });
+}
+
+void Stage::Notify(StageNotice notice, const Object& object)
+{
+    auto handlers = m_NoticeHandlers;
+    for (auto& [id, handler] : handlers)
+        if (handler)
+            handler(notice, object);
+}
+
 Stage::TouchRecord* Stage::FindTouch(int id)
 {
     auto it = std::find_if(m_Touches.begin(), m_Touches.end(), [&](const TouchRecord& t) { return t.id == id; });
@@ -194,8 +215,14 @@ void Stage::HandleTouch(const Engine::TouchEvent& touch)
         return;
     // A click needs the touch to be released over the object it began on.
     ObjectPtr under = HitTest(pos);
-    if (under && IsInside(under.get(), *target) && target->IsOnStage())
-        Bubble(EventType::Click, target, target.get(), touch.id, pos);
+    if (!under || !IsInside(under.get(), *target) || !target->IsOnStage())
+        return;
+    for (Object* o = target.get(); o; o = o->Parent())
+        if (auto* button = dynamic_cast<Button*>(o); button && button->Enabled()) {
+            Notify(StageNotice::ButtonClick, *button);
+            break;
+        }
+    Bubble(EventType::Click, target, target.get(), touch.id, pos);
 }
 
 void Stage::HandleWheel(const Engine::WheelEvent& wheel)

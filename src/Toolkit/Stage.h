@@ -12,6 +12,10 @@ class Graph;
 class Window;
 class ScrollPane;
 
+// What the stage tells its notice handlers after the fact: a click that reached a button, a
+// window shown. For feedback such as sounds.
+enum class StageNotice { ButtonClick, WindowShown };
+
 // How the design resolution maps onto the screen.
 enum class ScreenMatch { WidthOrHeight, Width, Height };
 
@@ -52,6 +56,11 @@ public:
     int AddInputHandler(std::function<void(const Engine::InputEvent&)> handler);
     void RemoveInputHandler(int id);
     int ActiveTouchCount() const { return static_cast<int>(m_Touches.size()); }
+    // A click notifies once, with the innermost enabled button it went through (none: no
+    // notice); a window notifies when it is shown.
+    int AddNoticeHandler(std::function<void(StageNotice, const Object&)> handler);
+    void RemoveNoticeHandler(int id);
+    void Notify(StageNotice notice, const Object& object);
 
     // Shows the object on top and closes it when a touch begins outside it. A window is
     // shown (and later hidden) as a window; another object is added and removed.
@@ -95,6 +104,7 @@ private:
     std::vector<TouchRecord> m_Touches;
     std::vector<std::weak_ptr<Object>> m_Popups;
     std::vector<std::pair<int, std::function<void(const Engine::InputEvent&)>>> m_InputHandlers;
+    std::vector<std::pair<int, std::function<void(StageNotice, const Object&)>>> m_NoticeHandlers;
     int m_NextHandlerId = 1;
     bool m_BringToFrontOnClick = true;
 };

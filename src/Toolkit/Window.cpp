@@ -65,6 +65,7 @@ void Window::Show()
     }
     Init();
     stage->AddWindow(self);
+    stage->Notify(StageNotice::WindowShown, *this);
     DoShowAnimation();
 }
 

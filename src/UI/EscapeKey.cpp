@@ -9,10 +9,13 @@ namespace Kestrola::Vexo::UI {
 
 namespace {
 
+// A modal window takes every touch; another one only where its pane catches them.
 bool TakesTouches(const Toolkit::Window& window)
 {
+    if (!window.IsTouchableInTree())
+        return false;
     const auto& pane = window.ContentPane();
-    return window.IsTouchableInTree() && (pane ? pane->Opaque() && pane->Touchable() : window.Opaque());
+    return window.Modal() || (pane ? pane->Opaque() && pane->Touchable() : window.Opaque());
 }
 
 } // namespace

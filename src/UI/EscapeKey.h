@@ -9,7 +9,7 @@ namespace Kestrola::Vexo::UI {
 // Escape, as on a desktop: the top window that takes touches is closed the way its close
 // button closes it (the button's own handlers run); a popup without one closes as a touch
 // outside it would. A window with neither (the login) stays. Windows that let touches
-// through (the floating tip) are passed over.
+// through (the floating tip: not modal, its pane not opaque) are passed over.
 class EscapeKey {
 public:
     // Once per stage; installing again on the same stage replaces the first handler.

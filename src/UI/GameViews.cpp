@@ -1,6 +1,7 @@
 #include "UI/GameViews.h"
 
 #include "Toolkit/Stage.h"
+#include "UI/Mode/UI_Mode_Wnd.h"
 #include "UI/Placeholder/PlaceholderView.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIFlag.h"
@@ -15,7 +16,7 @@ GameViews& GameViews::Instance()
 }
 
 GameViews::GameViews()
-    : s_ModeView(std::make_unique<Placeholder::PlaceholderView>(UIFlag::VIEW_HOME)),
+    : s_ModeView(std::make_unique<Mode::UI_Mode_Wnd>()),
       s_MainUIView(std::make_unique<Placeholder::PlaceholderView>(UIFlag::VIEW_GAMING))
 {
 }

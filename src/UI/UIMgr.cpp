@@ -10,6 +10,7 @@
 #include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
 #include "UI/GameViews.h"
+#include "UI/UIPackages.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/ViewBase.h"
@@ -34,7 +35,7 @@ Engine::Task UIMgr::InitUISync(std::string)
         stage->SetDesignResolution({2208, 1242}, Toolkit::ScreenMatch::WidthOrHeight);
     }
     co_await StepEachFrame(UIPackageLoader::Instance().LoadUISync(UIPkgNames::PKG_COMMON));
-    UIPackageLoader::Instance().GetUIAB(UIPkgNames::PKG_COMMON);
+    UIPackages::Register(UIPkgNames::PKG_COMMON);
     Toolkit::Packages::SetBranch(Common::EnumName(Logic::LocalizationLogic::CurLanguageType()));
 }
 
@@ -43,7 +44,7 @@ Engine::Task UIMgr::LoadUISync(std::string pkgName)
     if (Toolkit::Packages::Get(pkgName))
         co_return;
     co_await StepEachFrame(UIPackageLoader::Instance().LoadUISync(pkgName));
-    UIPackageLoader::Instance().GetUIAB(pkgName);
+    UIPackages::Register(pkgName);
 }
 
 Engine::Task UIMgr::ShowUISync(ViewBase& ui)
@@ -95,7 +96,7 @@ void UIMgr::UnloadUI(ViewBase& ui)
         std::erase_if(m_ViewUIDict, [&](const auto& entry) { return entry.first == info; });
         UIWindows::DestroyWindow(info.PkgName());
     }
-    UIPackageLoader::Instance().UnloadUIPackage(info.PkgName());
+    UIPackages::Unload(info.PkgName());
 }
 
 void UIMgr::VisableAllShgowingUI(bool visible)
@@ -120,7 +121,7 @@ void UIMgr::DestoryAll()
         auto views = std::exchange(m_ViewUIDict, {});
         for (const auto& [info, view] : views) {
             view->DestoryView();
-            UIPackageLoader::Instance().UnloadUIPackage(info.PkgName());
+            UIPackages::Unload(info.PkgName());
             UIWindows::DestroyWindow(info.PkgName());
         }
     }

@@ -6,6 +6,7 @@
 #include "UI/EscapeKey.h"
 #include "UI/FadeTipWindow.h"
 #include "UI/Mode/UI_Login_Window.h"
+#include "UI/Mode/UI_Mode_SelectRegimeWindow.h"
 #include "UI/UIPkgNames.h"
 
 #include <algorithm>
@@ -165,6 +166,14 @@ void UIWindows::ShowLoginWindow()
     if (!s_LoginWindow)
         s_LoginWindow = std::make_shared<Mode::UI_Login_Window>();
     s_LoginWindow->Show();
+}
+
+void UIWindows::ShowSelectRegimeWindow(Common::Callback<> backEvent)
+{
+    if (!s_SelectRegimeWindow)
+        s_SelectRegimeWindow = std::make_shared<Mode::UI_Mode_SelectRegimeWindow>();
+    s_SelectRegimeWindow->SetData(std::move(backEvent));
+    s_SelectRegimeWindow->Show();
 }
 
 } // namespace Kestrola::Vexo::UI

@@ -30,7 +30,8 @@ namespace Kestrola::Vexo::UI {
 class FadeTipWindow;
 namespace Mode {
 class UI_Login_Window;
-}
+class UI_Mode_SelectRegimeWindow;
+} // namespace Mode
 
 // The factory and registry of the game's windows: one show operation per kind of window,
 // which makes the window on first use, hands it its data and shows it; the count of open
@@ -72,6 +73,8 @@ public:
     static void ShowTipsBoxWindow(std::shared_ptr<Toolkit::IDrawable> canvasObj);
     static void HideTipsBoxWindow();
     static void ShowLoginWindow();
+    // The country choice; backEvent runs when it closes other than by starting a game.
+    static void ShowSelectRegimeWindow(Common::Callback<> backEvent);
 
     // The game's windows (UIWindowsGame.cpp), each made on first use and kept for the
     // process.
@@ -100,6 +103,7 @@ private:
     static inline std::shared_ptr<FadeTipWindow> m_FadeTipWin;
     static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
     static inline std::shared_ptr<Mode::UI_Login_Window> s_LoginWindow;
+    static inline std::shared_ptr<Mode::UI_Mode_SelectRegimeWindow> s_SelectRegimeWindow;
 };
 
 } // namespace Kestrola::Vexo::UI

@@ -18,14 +18,15 @@ using namespace Kestrola::Vexo;
 
 namespace {
 
-// The screenshot scripts played headless on the project's UI packages, as the game runs
-// them under a virtual display, minus the pixels.
+// The screenshot scripts played headless on the project's UI packages and the default
+// tables, as the game runs them under a virtual display, minus the pixels.
 class VexoHomeScriptTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* name : {"package_common", "package_home", "package_game", "package_map"})
             scope.WriteProjectPackage(name);
+        scope.WriteDefaultTables();
     }
     void TearDown() override
     {

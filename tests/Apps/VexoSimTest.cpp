@@ -54,3 +54,17 @@ TEST(VexoSimTest, RefusesAnUnknownCountryModeOrWorld)
     EXPECT_EQ(RunSim("--mode 999 " + kFast).exitCode, 2);
     EXPECT_EQ(RunSim(kFast, "no-such-folder/").exitCode, 2);
 }
+
+// The stress options are bounded (and say so in --help): a value past a bound is refused
+// before anything is built.
+TEST(VexoSimTest, StressOptionsPastTheirBoundsAreRefused)
+{
+    for (const char* args : {"--stress-boats 100000", "--stress-growth 2147483647", "--stress-lands 10001",
+                             "--stress-regimes 501", "--stress-funds-growth 101", "--stress-boats -1"}) {
+        const SimRun run = RunSim(std::string(args) + " " + kFast, Kestrola::Vexo::Testing::DefaultResDir(), true);
+        EXPECT_NE(run.exitCode, 0) << args;
+        EXPECT_NE(run.output.find("not in range"), std::string::npos) << args << "\n" << run.output;
+    }
+    const SimRun help = RunSim("--help");
+    EXPECT_NE(help.output.find("--stress-boats INT:INT in [0 - 20000]"), std::string::npos) << help.output;
+}

@@ -2,6 +2,8 @@
 #include "AutoPlay/ScriptedPlayer.h"
 #include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
+#include "Logic/Game/GameLogic.h"
+#include "Logic/Land/LandLogic.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/WholeGame.h"
 
@@ -88,4 +90,24 @@ TEST_F(WholeGameTest, EveryCountryInEveryModeTwiceInARow)
             EXPECT_EQ(second.end.hash, first.end.hash) << Name(setup, 2);
             EXPECT_EQ(first.end.year, 1576) << Name(setup, 1);
         }
+}
+
+// A harness that goes in the middle of a game takes the game with it and leaves the
+// process as a fresh one: nothing of the game, the calendar unpaused, no mode.
+TEST_F(WholeGameTest, AGameLeftUnfinishedGoesWithTheHarness)
+{
+    {
+        HeadlessGame game(10);
+        ScriptedPlayer player(5);
+        game.SetPlayer(&player);
+        ASSERT_EQ(game.StartGame({Testing::CountryIds().front(), Testing::ModeIds().back(), 3}), "");
+        for (int i = 0; i < 1000 && game.Phase() != GamePhase::Playing; ++i)
+            game.RunFrames(1);
+        ASSERT_EQ(game.Phase(), GamePhase::Playing);
+        game.RunFrames(100 * game.Fps());
+        ASSERT_FALSE(Logic::Land::LandLogic::AllLandData().empty());
+        ASSERT_NE(Logic::Game::GameLogic::SelectModeInfo(), nullptr);
+    }
+    Testing::ExpectNothingLeft("unfinished");
+    EXPECT_EQ(Logic::Game::GameLogic::SelectModeInfo(), nullptr);
 }

@@ -22,7 +22,11 @@ constexpr const char* kDated = "HTTP/1.1 200 OK\r\nDate: Tue, 15 Nov 1994 08:12:
 // Points the network time at a test address for one test.
 class NetTimeTest : public ::testing::Test {
 protected:
-    void TearDown() override { GameFunc::s_strTimeServerUrl = m_Saved; }
+    void TearDown() override
+    {
+        GameFunc::s_strTimeServerUrl = m_Saved;
+        GameFunc::s_nTimeOutMs = GameFunc::kDefaultTimeOutMs;
+    }
     void UseUrl(std::string url) { GameFunc::s_strTimeServerUrl = std::move(url); }
 
     // Runs the stepwise form to its end, one step per loop turn (curl's time-out bounds it).
@@ -94,16 +98,19 @@ TEST_F(NetTimeTest, FailuresLogAndDeliverTheSmallestDateTimeOnce)
     }
 }
 
-TEST_F(NetTimeTest, ASilentServerTimesOutAfterThreeSeconds)
+// A server that takes the connection and never answers: the time-out setting ends the
+// request (curl says so), blocking and stepwise. Nothing here depends on how fast threads run.
+TEST_F(NetTimeTest, ASilentServerTimesOutAfterTheSetTimeOut)
 {
-    // Accepts the connection but never answers: the 3000 ms time-out ends the request.
-    LoopbackHttpServer server("", 0, std::chrono::seconds(5));
+    EXPECT_EQ(GameFunc::s_nTimeOutMs, 3000) << "the default";
+    GameFunc::s_nTimeOutMs = 150;
+    LoopbackHttpServer server("", 0, std::chrono::seconds(60));
     UseUrl(server.Url());
-    LogCapture log;
-    auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(RunBlocking(), std::vector<DateTime>{DateTime::MinValue()});
-    auto took = std::chrono::steady_clock::now() - started;
-    EXPECT_GE(took, std::chrono::milliseconds(2900));
-    EXPECT_LT(took, std::chrono::milliseconds(4900));
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "请求网络时间错误 "));
+    for (bool stepwise : {false, true}) {
+        LogCapture log;
+        EXPECT_EQ(stepwise ? RunAsync() : RunBlocking(), std::vector<DateTime>{DateTime::MinValue()});
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "请求网络时间错误 ")) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find("imed out"), std::string::npos) << log.Lines()[0].text;
+    }
 }

@@ -24,7 +24,11 @@ TEST(GameFuncPath, BundleResPathDefaultsUnderTheAppDirAndCanBeOverridden)
     GameFunc::s_strBundlePath = saved;
 }
 
-TEST(GameFuncPath, WritableDirEndsWithASlash)
+TEST(GameFuncPath, WritableDirEndsWithASlashAndIsTheProgramsChoiceWhenMade)
 {
     EXPECT_TRUE(GameFunc::GetWritableDir().ends_with("/"));
+    GameFunc::s_strWritablePath = "player/";
+    EXPECT_EQ(GameFunc::GetWritableDir(), "player/");
+    GameFunc::s_strWritablePath.clear();
+    EXPECT_NE(GameFunc::GetWritableDir(), "player/");
 }

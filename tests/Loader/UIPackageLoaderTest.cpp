@@ -1,18 +1,13 @@
 #include "Common/GameFunc.h"
-#include "Engine/Log.h"
 #include "Loader/UIPackageLoader.h"
 #include "Support/PackFolder.h"
 #include "Support/RunnerFrames.h"
-#include "Toolkit/Packages.h"
 
 #include <gtest/gtest.h>
 
 using namespace Kestrola::Vexo;
 using Common::GameFunc;
-using Engine::LogCapture;
-using Engine::LogLevel;
 using Loader::UIPackageLoader;
-using Toolkit::Packages;
 
 namespace {
 
@@ -26,14 +21,9 @@ protected:
         m_Before = GameFunc::s_strBundlePath;
         GameFunc::s_strBundlePath = m_Folder.Path();
         m_Folder.WritePack("UIs/package_common.ui", {{"package_common", kCommon}});
-        m_Folder.WritePack("UIs/package_broken.ui", {{"package_broken", "{ not json"}});
         m_UI.InitUILoader();
     }
-    void TearDown() override
-    {
-        Packages::Remove("package_common");
-        GameFunc::s_strBundlePath = m_Before;
-    }
+    void TearDown() override { GameFunc::s_strBundlePath = m_Before; }
 
     Testing::PackFolder m_Folder;
     Testing::RunnerFrames m_Frames;
@@ -43,24 +33,27 @@ protected:
 
 } // namespace
 
-TEST_F(UIPackageLoaderTest, RegistersTheLoadedPackageWithTheToolkit)
+TEST_F(UIPackageLoaderTest, HandsUpTheLoadedPackageFileWithItsSourceAndFolder)
 {
     EXPECT_EQ(m_UI.Loader().AssetDir(), m_Folder.Path() + "UIs/");
-    EXPECT_EQ(m_UI.GetUIAB("package_common"), nullptr) << "not loaded yet";
+    EXPECT_FALSE(m_UI.GetUIAB("package_common")) << "not loaded yet";
 
     Engine::Task load = m_UI.LoadUISync("package_common");
     EXPECT_FALSE(load.Step());
-    auto package = m_UI.GetUIAB("package_common");
-    ASSERT_NE(package, nullptr);
-    EXPECT_EQ(Packages::Get("package_common"), package);
-    EXPECT_TRUE(package->HasItem("Main"));
+    auto file = m_UI.GetUIAB("package_common");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->text, kCommon);
+    EXPECT_EQ(file->source, m_Folder.Path() + "UIs/package_common.ui");
+    EXPECT_EQ(file->folder, m_Folder.Path() + "UIs/");
+    ASSERT_TRUE(file->packed);
+    EXPECT_EQ(file->packed("t_missing.svg"), nullptr) << "nothing else was packed";
 
     m_UI.UnloadUIPackage("package_common");
     EXPECT_FALSE(m_UI.Loader().IsRegistered("package_common"));
-    EXPECT_EQ(Packages::Get("package_common"), nullptr);
+    EXPECT_FALSE(m_UI.GetUIAB("package_common"));
 }
 
-TEST_F(UIPackageLoaderTest, UnloadTakesTheToolkitPackageAwayWhileOtherUsersKeepThePack)
+TEST_F(UIPackageLoaderTest, UnloadDropsOneUserOfThePack)
 {
     std::vector<std::string> calls;
     Loader::AssetLoader::AssetCallback callBack = [&](std::string name) { calls.push_back(name); };
@@ -68,24 +61,11 @@ TEST_F(UIPackageLoaderTest, UnloadTakesTheToolkitPackageAwayWhileOtherUsersKeepT
     m_UI.LoadUIAsync("package_common", {});
     m_Frames.Step();
     EXPECT_EQ(calls, std::vector<std::string>{"package_common"});
-    ASSERT_NE(m_UI.GetUIAB("package_common"), nullptr);
+    ASSERT_TRUE(m_UI.GetUIAB("package_common"));
 
     m_UI.UnloadUIPackage("package_common", callBack);
     EXPECT_TRUE(m_UI.Loader().IsRegistered("package_common"));
-    EXPECT_EQ(Packages::Get("package_common"), nullptr);
-    // The pack is still loaded, so the package can be registered again at once.
-    EXPECT_NE(m_UI.GetUIAB("package_common"), nullptr);
+    EXPECT_TRUE(m_UI.GetUIAB("package_common")) << "another user keeps the pack";
     m_UI.UnloadUIPackage("package_common");
     EXPECT_FALSE(m_UI.Loader().IsRegistered("package_common"));
-}
-
-TEST_F(UIPackageLoaderTest, APackageTheToolkitRejectsGivesNone)
-{
-    m_UI.LoadUIAsync("package_broken", {});
-    m_Frames.Step();
-    LogCapture log;
-    EXPECT_EQ(m_UI.GetUIAB("package_broken"), nullptr);
-    EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "UI package rejected: " + m_Folder.Path() + "UIs/package_broken.ui"));
-    EXPECT_EQ(Packages::Get("package_broken"), nullptr);
-    m_UI.UnloadUIPackage("package_broken");
 }

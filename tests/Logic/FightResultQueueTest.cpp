@@ -99,7 +99,7 @@ TEST(FightResultQueue, AFlagRemovalTheMapNeverAnswersDoesNotHoldUpLaterResults)
 
     battle.flagRemovals[0]->DoEffectEvent(); // the map's late answer
     EXPECT_EQ(FightLogic::CurFightFinish(), two.cape) << "a late answer moves nothing on";
-    EXPECT_NE(battle.windows.openFightTips, nullptr);
+    EXPECT_NE(battle.windows.OpenFightTips(), nullptr);
 
     battle.answerFlags = true;
     ASSERT_TRUE(battle.CloseTips());

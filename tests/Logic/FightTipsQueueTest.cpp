@@ -71,7 +71,7 @@ TEST_F(FightTipsQueueTest, TipsAskedForByAClosingStepWaitBehindThoseAlreadyWaiti
 TEST_F(FightTipsQueueTest, AWindowClosedTwiceRunsItsStepOnce)
 {
     Ask(FightTipsType::Tips, "opening");
-    auto shown = windows.openFightTips;
+    auto shown = windows.OpenFightTips();
     ASSERT_TRUE(windows.CloseFightTips());
     auto close = shown->CloseEvent();
     close();
@@ -82,7 +82,7 @@ TEST_F(FightTipsQueueTest, AfterTheGameEndsALateCloseDoesNothingAndNothingWaits)
 {
     Ask(FightTipsType::Tips, "opening");
     Ask(FightTipsType::Suc, "result");
-    auto shown = windows.openFightTips;
+    auto shown = windows.OpenFightTips();
     FightTipsQueue::Clear();
     EXPECT_TRUE(FightTipsQueue::Waiting().empty());
     ASSERT_TRUE(windows.CloseFightTips());

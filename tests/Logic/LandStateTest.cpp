@@ -221,12 +221,15 @@ TEST(LandState, PriceAndQuantityWithBuffs)
     }
 }
 
+// The hired land's yield line is written at every count, the buff at 0 included.
 TEST(LandState, HireQuantityBuffIsLogged)
 {
     SeaGame game;
-    BuffLogic::AddBuff(17, 25);
-    Engine::LogCapture log;
     auto cape = Land(SeaGame::kCape);
+    Engine::LogCapture log;
+    cape->CaculationNum(Product(*cape, 3));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "HireNumIncrease租界特产产量提升Buff 物产类型=2buff值0"));
+    BuffLogic::AddBuff(17, 25);
     cape->CaculationNum(Product(*cape, 3));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "HireNumIncrease租界特产产量提升Buff 物产类型=2buff值25"));
 }

@@ -234,6 +234,9 @@ TEST_F(TimeLogicTest, EachYearShowsTheTipForTheYearAndSettlementCount)
     Frame(60 * 12);
     ASSERT_EQ(windows.dialogues.size(), 1u);
     EXPECT_EQ(windows.dialogues[0], "1501年 0处");
+    Frame(60);
+    EXPECT_EQ(TimeLogic::CurTime(), Common::DateTime::FromDate(1501, 1, 1)) << "the tip holds the calendar";
+    ASSERT_TRUE(windows.CloseDialogue());
     Frame(60 * 24); // year 2 has a tip, year 3 none
     EXPECT_EQ(windows.dialogues.size(), 2u);
     Data::StaticData::OnDestroy();

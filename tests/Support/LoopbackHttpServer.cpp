@@ -79,7 +79,8 @@ void LoopbackHttpServer::Serve(std::string response, int maxRequests, std::chron
         int client = ::accept4(m_Listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0)
             continue;
-        // Read the request head, then answer and close.
+        // Read the request head, count it, then answer and close: counted before the
+        // answer goes, a client that has its answer always finds its request counted.
         std::string request;
         char buffer[1024];
         while (request.find("\r\n\r\n") == std::string::npos && WaitReadable(client, deadline)) {
@@ -88,6 +89,7 @@ void LoopbackHttpServer::Serve(std::string response, int maxRequests, std::chron
                 break;
             request.append(buffer, static_cast<size_t>(got));
         }
+        ++m_Served;
         size_t sent = 0;
         while (sent < response.size()) {
             ssize_t n = ::send(client, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
@@ -96,7 +98,6 @@ void LoopbackHttpServer::Serve(std::string response, int maxRequests, std::chron
             sent += static_cast<size_t>(n);
         }
         ::close(client);
-        ++m_Served;
     }
 }
 

@@ -8,7 +8,8 @@ namespace Kestrola::Vexo::Testing {
 
 // A one-thread HTTP server on 127.0.0.1 at a port the system picks. It answers every
 // request with the same raw response, serves at most `maxRequests` connections, and stops
-// by itself after `lifetime` (or when destroyed).
+// by itself after `lifetime` (or when destroyed). A connection counts as served once its
+// request has been read, before the answer is sent.
 class LoopbackHttpServer {
 public:
     LoopbackHttpServer(std::string response, int maxRequests,

@@ -6,7 +6,7 @@
 #include "Data/Authoring/TableWriter.h"
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
-#include "Logic/Buff/BuffLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/GameRandom.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/PlayerLogic.h"
@@ -181,15 +181,9 @@ SeaGame::SeaGame(const SeaWorld& world, uint64_t seed)
 
 SeaGame::~SeaGame()
 {
-    using namespace Logic;
-    // As a game ends: the fleet, the lands, the buffs, the player, then the calendar.
-    Boat::BoatLogic::Instance().OnDestroy();
-    Land::LandLogic::Instance().OnDestroy();
-    Buff::BuffLogic::Instance().OnDestroy();
-    Player::PlayerLogic::Instance().OnDestroy();
-    ResetCalendar();
+    Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
     Data::StaticData::OnDestroy();
-    Common::Messenger<std::shared_ptr<Boat::BoatData>>::RemoveListener(Common::MessengerEventDef::LAND_BOAT_SAIL, m_OnSail);
+    Common::Messenger<std::shared_ptr<Logic::Boat::BoatData>>::RemoveListener(Common::MessengerEventDef::LAND_BOAT_SAIL, m_OnSail);
 }
 
 void SeaGame::Frame(int64_t n)

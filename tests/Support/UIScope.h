@@ -10,12 +10,14 @@
 #include "Support/RecordingWindows.h"
 #include "Support/SourceTree.h"
 #include "Support/StageScope.h"
+#include "Support/WholeGame.h"
 #include "Toolkit/Window.h"
 #include "UI/UIMgr.h"
 #include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
     void WritePackage(const std::string& name, const std::string& json) const;
     // Packs the project's own package, as the data tool does.
     void WriteProjectPackage(const std::string& name) const;
+    // Copies the default world's tables (StaticData/*.bytes), which the start needs.
+    void WriteDefaultTables() const;
     const PackFolder& Folder() const { return m_Folder; }
 
     // Frames as the main loop runs them, without the game: clock, toolkit, pooled runners.
@@ -89,6 +93,16 @@ inline void UIScope::WriteProjectPackage(const std::string& name) const
     std::string json = ProjectPackageJson(name);
     ASSERT_FALSE(json.empty()) << name;
     WritePackage(name, json);
+}
+
+inline void UIScope::WriteDefaultTables() const
+{
+    const std::filesystem::path tables = std::filesystem::path(DefaultResDir()) / "StaticData";
+    std::filesystem::create_directories(m_Folder.Path() + "StaticData");
+    for (const auto& entry : std::filesystem::directory_iterator(tables))
+        if (entry.path().extension() == ".bytes")
+            std::filesystem::copy_file(entry.path(), m_Folder.Path() + "StaticData/" + entry.path().filename().string(),
+                                       std::filesystem::copy_options::overwrite_existing);
 }
 
 inline void UIScope::StepFrames(int frames)

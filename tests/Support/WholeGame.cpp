@@ -5,10 +5,9 @@
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/AboriginalLogic.h"
-#include "Logic/Player/FightEntry.h"
-#include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
@@ -127,12 +126,8 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
 
 void ResetAfterWholeGames()
 {
+    Game::ResetGameState(Game::ResultWindow::Closed);
     AutoPlay::UnloadWorld();
-    Player::SetFightEntry(nullptr);
-    Player::SetRegimeForces(nullptr);
-    Player::SetAboriginalForces(nullptr);
-    Time::TimeLogic::CurLogic().OnDestroy();
-    Time::TimeLogic::OnResume();
 }
 
 std::vector<int32_t> CountryIds()

@@ -35,9 +35,8 @@ struct PlayedGame {
 PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSetup& setup,
                            const std::string& name);
 
-// After a test that played games: the tables go, the calendar is reset, and the ways into
-// battles and forces that a game's set-up installs for the whole process are taken out, so
-// that the tests that follow find them as a fresh process does.
+// After a test that played games: everything a game holds for the process is put back as
+// in a fresh process (ResetGameState), then the world's tables go.
 void ResetAfterWholeGames();
 
 // Whole games on the default world: loaded before each test, everything a game leaves for

@@ -3,6 +3,7 @@
 #include "Logic/Game/GameLogic.h"
 #include "Logic/Home/HomeLogic.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Support/ProjectPackages.h"
 #include "Support/UIScope.h"
 #include "UI/GameViews.h"
 #include "UI/UIBigLoading.h"
@@ -30,8 +31,8 @@ protected:
     {
         for (const char* name : {"package_common", "package_home", "package_game"})
             scope.WriteProjectPackage(name);
-        // As at start-up: the common package, whose widgets the others use, comes first.
-        ASSERT_GT(scope.RunToEnd(UI::UIMgr::InitUISync("UIs/")), 0);
+        // As the start sequence registers it before any view.
+        ASSERT_TRUE(Testing::AddProjectPackage("package_common"));
         UI::UIMgr::Prepare();
         for (const char* name : {MessengerEventDef::LAND_MAP_START, MessengerEventDef::GAME_START, MessengerEventDef::MAP_RESET})
             Common::Messenger<>::AddListener(name, Recorder(name));

@@ -22,6 +22,7 @@ class LoginWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(Testing::AddProjectPackage("package_common"));
         ASSERT_TRUE(Testing::AddProjectPackage("package_home"));
         Engine::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);

@@ -13,6 +13,7 @@
 #include "Toolkit/Packages.h"
 #include "Toolkit/ProgressBar.h"
 #include "Toolkit/TextField.h"
+#include "UI/UIPackages.h"
 #include "UI/UIPkgNames.h"
 
 #include <nlohmann/json.hpp>
@@ -62,6 +63,16 @@ const Bind kBinds[] = {
     {"package_home", "view_mode", "OkBtn", Kind::Button},
     {"package_home", "login", "LoginBtn", Kind::Button},
     {"package_home", "login", "PrivateBtn", Kind::Button},
+    // Country window.
+    {"package_home", "SelecMainRegimeWindow", "regimeList", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "regimeList.regime1.icon", Kind::Loader},
+    {"package_home", "RegimeItem", "", Kind::Transition, "click"},
+    {"package_home", "SelecMainRegimeWindow", "list", Kind::List},
+    {"package_home", "SelecMainRegimeWindow", "list.line6.title", Kind::Text},
+    {"package_home", "SelecMainRegimeWindow", "backBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "startBtn", Kind::Button},
+    {"package_home", "SelecMainRegimeWindow", "closeBtn", Kind::Button},
     // Main view and the windows the logic asks for.
     {"package_game", "view_home", "", Kind::Component},
     // Result, dialogue, battle tips and advert windows.
@@ -330,10 +341,23 @@ TEST(PackageContractPackTest, TheBuiltCommonPackCarriesItsSvgFiles)
     Common::GameFunc::s_strBundlePath = Testing::DefaultResDir();
     loader.InitUILoader();
     ASSERT_GE(scope.RunToEnd(loader.LoadUISync(UI::UIPkgNames::PKG_COMMON)), 0);
-    ASSERT_TRUE(loader.GetUIAB(UI::UIPkgNames::PKG_COMMON));
+    ASSERT_TRUE(UI::UIPackages::Register(UI::UIPkgNames::PKG_COMMON));
     auto emblem = Packages::GetImageByUrl("ui://package_common/t_emblem_1");
     ASSERT_TRUE(emblem && emblem->bytes);
     EXPECT_TRUE(emblem->IsSvg());
     EXPECT_EQ(std::string(emblem->bytes->begin(), emblem->bytes->end()).rfind("<svg", 0), 0u);
-    loader.UnloadUIPackage(UI::UIPkgNames::PKG_COMMON);
+    UI::UIPackages::Unload(UI::UIPkgNames::PKG_COMMON);
+}
+
+// The country window places one button per country of the table.
+TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/initial.json"));
+    auto countries = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(countries.is_array());
+    auto window = std::dynamic_pointer_cast<Component>(Packages::CreateObject("package_home", "SelecMainRegimeWindow"));
+    ASSERT_TRUE(window);
+    auto list = window->GetChildAs<List>("regimeList");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
 }

@@ -20,14 +20,15 @@ using Logic::Time::TimeLogic;
 
 namespace {
 
-// The start sequence on the project's UI packages; tips from a small file, and no tables
-// (each missing one is logged and skipped).
+// The start sequence on the project's UI packages and the default tables; tips from a
+// small file.
 class StartSequenceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* name : {"package_common", "package_home", "package_game", "package_map"})
             scope.WriteProjectPackage(name);
+        scope.WriteDefaultTables();
         scope.Folder().WriteFile("StaticData/systemtips.txt", "Coin_Less=金币不足\n");
     }
     void TearDown() override

@@ -3,6 +3,7 @@
 #include "Support/UIScope.h"
 #include "Toolkit/Packages.h"
 #include "UI/UIMgr.h"
+#include "UI/UIPackages.h"
 #include "UI/ViewBase.h"
 
 #include <gtest/gtest.h>
@@ -189,5 +190,5 @@ TEST_F(UIMgrTest, TheFirstLoadRegistersTheCommonPackageInTheLanguagesBranchAndSc
     EXPECT_EQ(Packages::Branch(), "CN");
     EXPECT_FLOAT_EQ(scope.Stage().ContentScale(), 0.5f) << "2208 x 1242 on half of it";
     EXPECT_EQ(scope.Stage().Size(), (Toolkit::Vec2{2208, 1242}));
-    UIPackageLoader::Instance().UnloadUIPackage("package_common");
+    UI::UIPackages::Unload("package_common");
 }

@@ -127,6 +127,12 @@ bool SdlWindow::Translate(const SDL_Event& e, Engine::InputEvent& out)
         case SDLK_RETURN: key = Engine::Key::Enter; break;
         case SDLK_AC_BACK: key = Engine::Key::Back; break;
         case SDLK_F12: key = Engine::Key::F12; break;
+        case SDLK_m: key = Engine::Key::M; break;
+        case SDLK_PLUS:
+        case SDLK_EQUALS: // "+" without shift on most layouts
+        case SDLK_KP_PLUS: key = Engine::Key::Plus; break;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: key = Engine::Key::Minus; break;
         default: return false;
         }
         out = Engine::KeyEvent{key, e.type == SDL_KEYDOWN};

@@ -3,6 +3,8 @@
 #include "Data/Common/RuleConstants.h"
 #include "Data/Regime/RegimeInfo.h"
 
+#include <initializer_list>
+#include <limits>
 #include <set>
 
 namespace Kestrola::Vexo::Data::Authoring {
@@ -96,6 +98,48 @@ void Regimes(CheckContext& c)
     }
 }
 
+// The game draws both ends of a range; one reaching the int's limit is a typo or an attack
+// (the draws cope, but a growth that large saturates every figure it touches).
+void RangeLimits(CheckContext& c, const std::string& file, const std::string& rec,
+                 std::initializer_list<std::pair<const char*, Range>> ranges)
+{
+    for (const auto& [field, r] : ranges)
+        if (r[0] == std::numeric_limits<int32_t>::min() || r[1] == std::numeric_limits<int32_t>::max())
+            c.Error(file, rec, field,
+                    "the range [" + std::to_string(r[0]) + ", " + std::to_string(r[1]) + "] reaches the limit of a 32-bit int");
+}
+
+void Ranges(CheckContext& c)
+{
+    if (c.world.land) {
+        const auto& lands = c.world.land->lands;
+        for (size_t i = 0; i < lands.size(); ++i)
+            if (const auto* n = lands[i].AboriginalInfo())
+                RangeLimits(c, "land.json", Label("lands", i, "LandID", lands[i].LandID()),
+                            {{"AboriginalInfo.ProsperityIncrease", n->ProsperityIncrease()},
+                             {"AboriginalInfo.HumanIncrease", n->HumanIncrease()},
+                             {"AboriginalInfo.FundsIncrease", n->FundsIncrease()}});
+    }
+    if (c.world.regime)
+        for (size_t i = 0; i < c.world.regime->size(); ++i) {
+            const auto& r = (*c.world.regime)[i];
+            RangeLimits(c, "regime.json", Label("regime", i, "RegimeId", r.RegimeId()),
+                        {{"Increase", r.Increase()}, {"CannonParam", r.CannonParam()},
+                         {"HumanIncrease", r.HumanIncrease()}, {"InvestIncrease", r.InvestIncrease()}});
+        }
+}
+
+void Routes(CheckContext& c)
+{
+    const auto& routes = c.world.land->routes;
+    for (size_t i = 0; i < routes.size(); ++i) {
+        const auto& line = routes[i].line;
+        if (line.WrittenDictance() < 0)
+            c.Error("land.json", Label("routes", i, "LineId", line.LineId()), "Dictance",
+                    "a route length cannot be negative (" + std::to_string(line.WrittenDictance()) + ")");
+    }
+}
+
 void Dialogues(CheckContext& c)
 {
     for (size_t i = 0; i < c.world.dialogue->size(); ++i) {
@@ -135,12 +179,15 @@ void CheckRules(CheckContext& c)
         Constants(c);
     if (c.world.boat)
         Boats(c);
-    if (c.world.land)
+    if (c.world.land) {
         Natives(c);
+        Routes(c);
+    }
     if (c.world.regime)
         Regimes(c);
     if (c.world.dialogue)
         Dialogues(c);
+    Ranges(c);
     if (c.world.buff)
         BuffParameters(c);
 }

@@ -11,7 +11,11 @@ public:
     int32_t LineId() const { return m_LineId; }
     int32_t StartId() const { return m_StartId; }
     int32_t EndId() const { return m_EndId; }
-    int32_t Dictance() const { return m_Dictance; }
+    // The length every reader uses: a negative one (which the data check refuses) reads
+    // as 0, so no voyage is shortened by it.
+    int32_t Dictance() const { return m_Dictance < 0 ? 0 : m_Dictance; }
+    // The length as written, for the check.
+    int32_t WrittenDictance() const { return m_Dictance; }
     int32_t MarkId() const { return m_MarkId; }
     const std::vector<MapPoint>& PathList() const { return m_PathList; }
 

@@ -102,6 +102,7 @@ void FightLandData::OnAttackEnemyEvent(int32_t shot)
 {
     if (!m_IsFight || !m_EnemyFightData)
         return;
+    BroadcastShot();
     m_EnemyFightData->AddShedBlood(shot);
     CheckResult();
 }
@@ -110,8 +111,15 @@ void FightLandData::OnAttackSelfEvent(int32_t shot)
 {
     if (!m_IsFight)
         return;
+    BroadcastShot();
     m_SelfFightData->AddShedBlood(shot);
     CheckResult();
+}
+
+void FightLandData::BroadcastShot() const
+{
+    Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_FIGHT_SHOT, m_LandId,
+                                          MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void FightLandData::CheckResult()

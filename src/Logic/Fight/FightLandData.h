@@ -74,6 +74,7 @@ private:
 
     void OnAttackEnemyEvent(int32_t shot);
     void OnAttackSelfEvent(int32_t shot);
+    void BroadcastShot() const;
     void CheckResult();
     bool PlayerWon() const { return m_FightTips->CurTipsType() == FightTipsType::Suc; }
     // The rival side for the next force.

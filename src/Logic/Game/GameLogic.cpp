@@ -4,14 +4,12 @@
 #include "Common/MessengerEventDef.h"
 #include "Data/StaticData.h"
 #include "Loader/MainTaskRunner.h"
-#include "Logic/Boat/BoatLogic.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Fight/FightLogic.h"
+#include "Logic/Game/GameReset.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/AboriginalLogic.h"
-#include "Logic/Player/FightEntry.h"
-#include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/IUIViews.h"
@@ -34,8 +32,6 @@ GameLogic& GameLogic::Instance()
 
 void GameLogic::OnSelectCountryEvent(const Data::Initial::InitialInfo& info)
 {
-    // Battles are reachable before any force can launch one.
-    Fight::FightLogic::OnInit();
     // The map comes first: the rivals found their settlements on it, and they read the
     // chosen mode, which the home view has set by now. Battles are reachable before any
     // force can grow hostile.
@@ -72,20 +68,7 @@ Engine::Task GameLogic::SwitchEnterGameSync()
 void GameLogic::OnDestroyGame()
 {
     UIViews().HideView(GameView::Gaming);
-    Buff::BuffLogic::Instance().OnDestroy();
-    Player::RegimeLogic::Instance().OnDestroy();
-    Player::AboriginalLogic::Instance().OnDestroy();
-    Boat::BoatLogic::Instance().OnDestroy();
-    Land::LandLogic::Instance().OnDestroy();
-    Fight::FightLogic::Instance().OnDestroy();
-    Building::BuildingLogic::Instance().OnDestroy();
-    Player::PlayerLogic::Instance().OnDestroy();
-    // Until the next set-up the lands reach no battles and find no forces.
-    Player::SetFightEntry(nullptr);
-    Player::SetRegimeForces(nullptr);
-    Player::SetAboriginalForces(nullptr);
-    // Last: every timer still held by what came before goes back to the pool here.
-    Time::TimeLogic::CurLogic().OnDestroy();
+    ResetGameState(ResultWindow::Open);
 }
 
 } // namespace Kestrola::Vexo::Logic::Game

@@ -27,7 +27,8 @@ public:
     // Entering a game behind the loading cover: the main screen, the darker modal layer,
     // the calendar, the opening dialogue, then GAME_START.
     static Engine::Task SwitchEnterGameSync();
-    // Tears a game down, the calendar last.
+    // Tears a game down while its result window is open: the main view goes, then
+    // everything the game held for the process (ResetGameState).
     static void OnDestroyGame();
 
 private:

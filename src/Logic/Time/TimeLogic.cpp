@@ -124,6 +124,8 @@ void TimeLogic::OnEachMonthEvent()
 
 void TimeLogic::OnEachYearEvent()
 {
+    Common::Messenger<int32_t>::Broadcast(Common::MessengerEventDef::GAME_NEW_YEAR, s_CurrentDateTime.Year(),
+                                          Common::MessengerMode::DONT_REQUIRE_LISTENER);
     int32_t years = s_CurrentDateTime.Year() - s_StartDateTime.Year();
     int32_t count = Land::LandLogic::GetSettlementTotalCount();
     const auto* dialogue =
