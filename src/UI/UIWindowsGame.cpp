@@ -70,18 +70,25 @@ void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTip
 
 void UIWindows::ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>& land)
 {
+    // Only a land the player knows has a state to show.
+    if (!land)
+        return;
     Made(s_LandDetailWindow).SetData(land);
     ReShowWindow(s_LandDetailWindow, false, true);
 }
 
 void UIWindows::ShowHostilityListWindow(const std::shared_ptr<Logic::Land::LandData>& landData)
 {
+    if (!landData)
+        return;
     Made(s_HostilityListWindow).SetData(landData);
     ReShowWindow(s_HostilityListWindow, true, false);
 }
 
 void UIWindows::ShowShipInfoWindow(const std::shared_ptr<Logic::Player::RoleData>& role)
 {
+    if (!role)
+        return;
     Made(s_ShipInfoWindow).SetData(role);
     ReShowWindow(s_ShipInfoWindow, true, false);
 }

@@ -69,6 +69,7 @@ void UI_BuildingList_Item::RefreshItem(const Logic::Building::BuildingListData* 
 
 void UI_BuildingList_Item::OnRenderCell(int index, Toolkit::Object& obj)
 {
+    obj.SetName("cell" + std::to_string(index + 1));
     auto* building = m_BuildingListData ? m_BuildingListData->GetBuildingData(index) : nullptr;
     obj.SetVisible(building && building->BuildingId() != 0);
     if (!obj.Visible())

@@ -6,6 +6,8 @@
 #include "UI/UIPkgNames.h"
 #include "UI/WindowPane.h"
 
+#include <string>
+
 namespace Kestrola::Vexo::UI::Building {
 
 using Logic::Building::BuildingLogic;
@@ -41,6 +43,7 @@ void UI_Building_Window::OnRenderGroup(int index, Toolkit::Object& obj)
     const auto& groups = BuildingLogic::BuildingDataList();
     if (index < 0 || static_cast<size_t>(index) >= groups.size())
         return;
+    obj.SetName("group" + std::to_string(index + 1));
     auto& item = m_DicBuildingListItem[&obj];
     if (!item)
         item = std::make_unique<UI_BuildingList_Item>(obj.shared_from_this(), [this] { RefreshListCallback(); });

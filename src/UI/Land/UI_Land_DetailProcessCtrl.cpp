@@ -5,6 +5,7 @@
 #include "UI/UIWindows.h"
 
 #include <fmt/format.h>
+#include <string>
 
 namespace Kestrola::Vexo::UI::Land {
 
@@ -93,6 +94,7 @@ void UI_Land_DetailProcessCtrl::RefreshBuildContent()
 
 void UI_Land_DetailProcessCtrl::OnListRender(int index, Toolkit::Object& obj)
 {
+    obj.SetName("task" + std::to_string(index + 1));
     auto& item = m_dicProcessMap[&obj];
     if (!item)
         item = std::make_unique<UI_Land_DetailProcessItem>(

@@ -48,6 +48,7 @@ void SetItemTitle(Toolkit::Object& obj, std::string text)
 UI_Land_DetailWindow::UI_Land_DetailWindow() : WindowEx(WindowData(UIPkgNames::PKG_GAMING, true, true))
 {
     m_OnFightFinish = Common::Callback<int32_t>::WithToken(this, [this](int32_t landId) { OnLandFightFinish(landId); });
+    m_OnBuildProcess = Common::Callback<int32_t>::WithToken(this, [this](int32_t landId) { OnLandBuildProcess(landId); });
 }
 
 void UI_Land_DetailWindow::OnInit()
@@ -105,6 +106,7 @@ void UI_Land_DetailWindow::OnShown()
     if (!shown)
         return;
     Common::Messenger<int32_t>::AddListener(MessengerEventDef::LAND_FIGHT_FINISH, m_OnFightFinish);
+    Common::Messenger<int32_t>::AddListener(MessengerEventDef::LAND_CHANGE_BUILDPROCESS, m_OnBuildProcess);
     m_CurBuildType = shown->GetBuildType();
     // Both were left on no page, so both handlers run.
     if (m_LandStateCtrl)
@@ -213,6 +215,7 @@ void UI_Land_DetailWindow::OnGoodsListRender(int index, Toolkit::Object& obj)
     auto land = m_CurLandData.lock();
     if (!land || index < 0 || static_cast<size_t>(index) >= land->ProductList().size())
         return;
+    obj.SetName("goods" + std::to_string(index + 1));
     const auto& product = land->ProductList()[static_cast<size_t>(index)];
     const std::string name = product.CurProductInfo() ? product.CurProductInfo()->Name() : std::string();
     if (product.IsLock()) {
@@ -232,6 +235,7 @@ void UI_Land_DetailWindow::OnBuffListRender(int index, Toolkit::Object& obj)
     auto land = m_CurLandData.lock();
     if (!land || index < 0 || static_cast<size_t>(index) >= land->BuffList().size())
         return;
+    obj.SetName("effect" + std::to_string(index + 1));
     const auto& buff = land->BuffList()[static_cast<size_t>(index)];
     if (buff.IsUnlock()) {
         SetItemTitle(obj, Tips("Land_Buff_Content", buff.Describe()));
@@ -265,6 +269,18 @@ void UI_Land_DetailWindow::OnLandFightFinish(int32_t landId)
     }
 }
 
+void UI_Land_DetailWindow::OnLandBuildProcess(int32_t landId)
+{
+    // The land was settled, leased or lost while open (a battle lost meanwhile): its page follows.
+    auto land = m_CurLandData.lock();
+    if (landId != m_CurLandId || !land || !m_LandStateCtrl)
+        return;
+    ClearValueTexts();
+    m_LandStateCtrl->SetSelectedIndex(static_cast<int>(land->CurLandBuildProcess()));
+    RefreshBuildContent();
+    SetText(m_TextEnemyTips, GetEnemyTips(*land));
+}
+
 void UI_Land_DetailWindow::ClearValueTexts()
 {
     for (const auto& field : {m_TextHumanCap, m_TextProsperity, m_TextTax, m_TextBuildCoin, m_TextSettlement, m_TextFight})
@@ -275,6 +291,7 @@ void UI_Land_DetailWindow::OnHide()
 {
     WindowEx::OnHide();
     Common::Messenger<int32_t>::RemoveListener(MessengerEventDef::LAND_FIGHT_FINISH, m_OnFightFinish);
+    Common::Messenger<int32_t>::RemoveListener(MessengerEventDef::LAND_CHANGE_BUILDPROCESS, m_OnBuildProcess);
     Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_SELECT_CANCEL, m_CurLandId,
                                           Common::MessengerMode::DONT_REQUIRE_LISTENER);
     for (const auto& ctrl : {m_LandStateCtrl, m_WorkTypeCtrl})

@@ -46,6 +46,7 @@ private:
     void OnGoodsListRender(int index, Toolkit::Object& obj);
     void OnBuffListRender(int index, Toolkit::Object& obj);
     void OnLandFightFinish(int32_t landId);
+    void OnLandBuildProcess(int32_t landId);
     void ClearValueTexts();
 
     std::shared_ptr<Toolkit::TextField> m_TextLandName;
@@ -71,6 +72,7 @@ private:
     int32_t m_CurLandId = 0;
     Common::LandBuildType m_CurBuildType = Common::LandBuildType::None;
     Common::Callback<int32_t> m_OnFightFinish;
+    Common::Callback<int32_t> m_OnBuildProcess;
 };
 
 } // namespace Kestrola::Vexo::UI::Land

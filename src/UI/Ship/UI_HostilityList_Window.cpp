@@ -9,6 +9,7 @@
 #include "UI/WindowPane.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -24,6 +25,11 @@ void UI_HostilityList_Window::OnInit()
     auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "HostilityListWindow");
     if (pane) {
         m_HostilityList = pane->GetChildAs<Toolkit::List>("hostilityList");
+        if (m_HostilityList) {
+            m_ListMaxHeight = m_HostilityList->Height();
+            m_ListBottom = m_HostilityList->Y() + m_ListMaxHeight;
+            m_PaneHeight = pane->Height();
+        }
         if (m_HostilityList)
             m_HostilityList->SetItemRenderer(
                 [this](int index, Toolkit::Object& obj) { RenderListHostilityItem(index, obj); });
@@ -47,14 +53,24 @@ void UI_HostilityList_Window::RefreshList()
     if (auto land = m_LandData.lock())
         for (const auto& role : land->GetRoleDatas())
             m_RoleDataList.push_back(role);
-    if (m_HostilityList)
-        m_HostilityList->SetItemCount(static_cast<int>(m_RoleDataList.size()));
+    if (!m_HostilityList)
+        return;
+    m_HostilityList->SetItemCount(static_cast<int>(m_RoleDataList.size()));
+    // As tall as its forces, up to the height the package gives it; centred again.
+    if (const auto& pane = ContentPane()) {
+        m_HostilityList->SetHeight(m_ListMaxHeight);
+        m_HostilityList->ResizeToFit(static_cast<int>(m_RoleDataList.size()), m_ListMaxHeight);
+        pane->SetHeight(m_HostilityList->Y() + m_HostilityList->Height() + (m_PaneHeight - m_ListBottom));
+        SetSize(pane->Size());
+        Center();
+    }
 }
 
 void UI_HostilityList_Window::RenderListHostilityItem(int index, Toolkit::Object& obj)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_RoleDataList.size())
         return;
+    obj.SetName("force" + std::to_string(index + 1));
     auto& item = m_DicHostilityMap[&obj];
     if (!item)
         item = std::make_unique<UI_HostilityInfo_Item>(

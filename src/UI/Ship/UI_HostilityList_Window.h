@@ -38,6 +38,10 @@ private:
     std::vector<std::weak_ptr<Logic::Player::RoleData>> m_RoleDataList;
     std::map<const Toolkit::Object*, std::unique_ptr<UI_HostilityInfo_Item>> m_DicHostilityMap;
     Common::Callback<int32_t> m_OnFightFinish;
+    // The list's and the pane's sizes as the package gives them.
+    float m_ListMaxHeight = 0;
+    float m_ListBottom = 0;
+    float m_PaneHeight = 0;
 };
 
 } // namespace Kestrola::Vexo::UI::Ship

@@ -72,6 +72,8 @@ void UI_ShipInfo_Window::OnInit()
         m_ShipListShowEffect = std::make_unique<ShipGUIListShowEffect>(kRevealStep, "show", m_ShipList);
     }
     m_AdNode = pane->GetChild("AdPage");
+    m_TextSelfEmpty = pane->GetChild("selfEmpty");
+    m_TextEnemyEmpty = pane->GetChild("enemyEmpty");
     m_AdAddAttributeBtn = BindClick<Toolkit::Button>(*pane, "AddAttributeBtn", *this, &UI_ShipInfo_Window::OnAddAttributeEvent);
     m_AdAddBloodBtn = BindClick<Toolkit::Button>(*pane, "AddBloodBtn", *this, &UI_ShipInfo_Window::OnAddBloodEvent);
     m_AdAddSpeedBtn = BindClick<Toolkit::Button>(*pane, "AddSpeedBtn", *this, &UI_ShipInfo_Window::OnAddSpeedEvent);
@@ -131,6 +133,10 @@ void UI_ShipInfo_Window::OnShown()
         if (m_AdNode)
             m_AdNode->SetVisible(false);
     }
+    if (m_TextSelfEmpty)
+        m_TextSelfEmpty->SetVisible(m_BoatList.empty());
+    if (m_TextEnemyEmpty)
+        m_TextEnemyEmpty->SetVisible(m_EnemyBoatList.empty());
     if (m_ShipList)
         m_ShipList->SetItemCount(2 * static_cast<int>(std::max(m_BoatList.size(), m_EnemyBoatList.size())));
 }
@@ -153,6 +159,7 @@ void UI_ShipInfo_Window::RenderListShipItem(int index, Toolkit::Object& obj)
     const auto& side = self ? m_BoatList : m_EnemyBoatList;
     const auto at = static_cast<size_t>(index / 2);
     auto boat = at < side.size() ? side[at].lock() : nullptr;
+    obj.SetName("cell" + std::to_string(index + 1));
     auto& item = m_DicFightBoatMap[&obj];
     if (!item)
         item = std::make_unique<UI_ShipInfo_Item>(obj.shared_from_this(), BoatDetailsEvent{});
@@ -277,6 +284,9 @@ void UI_ShipInfo_Window::OnHide()
     Toolkit::Timers::Cancel(m_RevealTimer);
     m_BoatList.clear();
     m_EnemyBoatList.clear();
+    for (const auto& empty : {m_TextSelfEmpty, m_TextEnemyEmpty})
+        if (empty)
+            empty->SetVisible(false);
     if (m_ShipList)
         m_ShipList->SetItemCount(0);
     SetBar(m_BloodProgress, 1, 0);

@@ -58,6 +58,9 @@ private:
     std::shared_ptr<Toolkit::ProgressBar> m_EnemyBloodProgress;
     std::shared_ptr<Toolkit::List> m_ShipList;
     std::shared_ptr<Toolkit::Object> m_AdNode;
+    // What a side without boats shows instead.
+    std::shared_ptr<Toolkit::Object> m_TextSelfEmpty;
+    std::shared_ptr<Toolkit::Object> m_TextEnemyEmpty;
     std::shared_ptr<Toolkit::Button> m_AdAddAttributeBtn;
     std::shared_ptr<Toolkit::Button> m_AdAddBloodBtn;
     std::shared_ptr<Toolkit::Button> m_AdAddSpeedBtn;

@@ -1,6 +1,7 @@
 #include "UI/UIWindow/UI_Result_Window.h"
 
 #include "Data/StaticData.h"
+#include "Data/Tips/SystemTips.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "UI/UIPkgNames.h"
@@ -86,7 +87,8 @@ void UI_Result_Window::RenderList()
     if (!item)
         return;
     if (auto text = item->GetChildAs<Toolkit::TextField>("title")) {
-        text->SetText(SummaryText(m_AllSumData));
+        std::string summary = SummaryText(m_AllSumData);
+        text->SetText(summary.empty() ? Data::Tips::SystemTips::GetTipsContent("Result_NoHistory") : std::move(summary));
         // The one item is as tall as the history; the list scrolls over it.
         text->UpdateLayout();
         item->SetHeight(std::max(text->Y() + text->Height(), m_List->Height()));
