@@ -6,6 +6,8 @@
 #include "Logic/Game/GameReset.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/SourceTree.h"
+#include "Toolkit/Controller.h"
+#include "Toolkit/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,24 @@ bool GameScreens::CanClick(std::string_view path)
 std::string GameScreens::Text(std::string_view path) const
 {
     return driver->Text(path).value_or("<none: " + std::string(path) + ">");
+}
+
+int GameScreens::Page(std::string_view path, const char* controller)
+{
+    auto found = scope.Driver().Find(path);
+    auto component = std::dynamic_pointer_cast<Toolkit::Component>(found);
+    if (auto window = std::dynamic_pointer_cast<Toolkit::Window>(found))
+        component = window->ContentPane();
+    auto ctrl = component ? component->GetController(controller) : nullptr;
+    return ctrl ? ctrl->SelectedIndex() : -2;
+}
+
+void GameScreens::TouchAt(float x, float y)
+{
+    scope.Screen().Clock().StepFrames(1);
+    const Engine::InputEvent touch[] = {Engine::TouchEvent{0, Engine::TouchPhase::Began, x, y},
+                                        Engine::TouchEvent{0, Engine::TouchPhase::Ended, x, y}};
+    loop->RunFrame(touch);
 }
 
 bool GameScreens::Showing(std::string_view window)

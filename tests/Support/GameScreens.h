@@ -32,6 +32,11 @@ public:
     bool CanClick(std::string_view path);
     std::string Text(std::string_view path) const;
     bool Showing(std::string_view window);
+    // The page of a controller of the object at the path (a window's: its content pane's);
+    // -2 when there is no such controller.
+    int Page(std::string_view path, const char* controller);
+    // A touch at that point of the screen, in the next frame (outside every window, say).
+    void TouchAt(float x, float y);
     void Frames(int64_t frames) { driver->RunFrames(frames); }
     void Seconds(double seconds) { driver->RunSeconds(seconds); }
     // Game time goes on by that many seconds of the calendar, the player answering the
