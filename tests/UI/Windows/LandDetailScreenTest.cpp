@@ -143,7 +143,7 @@ TEST_F(LandDetailScreenTest, WithNoTaskQueuedThereIsNothingToCancel)
     EXPECT_FALSE(game.CanClick("LandDetailWindow.ProgramCom.showBuildQueueBtn")) << "the queue is empty";
     const uint64_t coin = PlayerLogic::CurCoin();
     // Pressed anyway, as a touch on a disabled button would be delivered: nothing is refunded.
-    Toolkit::Event press{Toolkit::EventType::Click};
+    Toolkit::Event press;
     game.scope.Driver().Find("LandDetailWindow.ProgramCom.showBuildQueueBtn")->Emit(press);
     EXPECT_EQ(PlayerLogic::CurCoin(), coin);
     EXPECT_FALSE(land->OnCancelTaskEvent());
