@@ -90,6 +90,8 @@ public:
                                            Common::Callback<> refreshCallback);
     // One record serves every advert: each offer refills it.
     static void ShowAdWindow(Common::AdType eType, Common::Callback<> complete);
+    // pos: the stage point beside the boat's marker (UIWindowsMap.cpp).
+    static void ShowBoatOperationWindow(const std::shared_ptr<Logic::Boat::BoatData>& boat, Toolkit::Vec2 pos);
 
     static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
     // The registered windows of a package; empty when it has none.

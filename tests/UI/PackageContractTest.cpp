@@ -6,6 +6,7 @@
 #include "Toolkit/Graph.h"
 #include "Toolkit/Group.h"
 #include "Toolkit/Image.h"
+#include "Toolkit/LineMesh.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/Package.h"
@@ -14,6 +15,7 @@
 #include "Toolkit/ProgressBar.h"
 #include "Toolkit/TextField.h"
 #include "UI/UIPackages.h"
+#include "UI/Land/ChartItems.h"
 #include "UI/UIPkgNames.h"
 
 #include <nlohmann/json.hpp>
@@ -30,9 +32,7 @@ using namespace Kestrola::Vexo::Toolkit;
 
 namespace {
 
-enum class Kind {
-    Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, ImageChild, Progress, Group
-};
+enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, Line, ProgressBar, Group };
 
 // One name a screen binds. path is a child path inside the component (empty: the
 // component itself); detail is the controller or transition name, or a list's item.
@@ -124,13 +124,13 @@ const Bind kBinds[] = {
     {"package_game", "LandProgramCom", "", Kind::Controller, "hasTaskCtrl"},
     {"package_game", "LandProgramCom", "", Kind::Controller, "buildQueueShow"},
     {"package_game", "LandProgramCom", "buildCost", Kind::Text},
-    {"package_game", "LandProgramCom", "slider", Kind::Progress},
+    {"package_game", "LandProgramCom", "slider", Kind::ProgressBar},
     {"package_game", "LandProgramCom", "List", Kind::List},
     {"package_game", "LandProgramCom", "List", Kind::DefaultItem, "LandProcessItem"},
     {"package_game", "LandProgramCom", "showBuildQueueBtn", Kind::Button},
     {"package_game", "LandProgramCom", "BuildBtn", Kind::Button},
     {"package_game", "LandProcessItem", "title", Kind::Text},
-    {"package_game", "LandProcessItem", "slider", Kind::Progress},
+    {"package_game", "LandProcessItem", "slider", Kind::ProgressBar},
     {"package_game", "LandProcessItem", "cancelBtn", Kind::Button},
     // Research trees and a building's research.
     {"package_game", "BuildingWindow", "buildingList", Kind::List},
@@ -143,9 +143,9 @@ const Bind kBinds[] = {
     {"package_game", "BuildingGroupItem", "buildingItmList", Kind::DefaultItem, "BuildingItem"},
     {"package_game", "BuildingItem", "icon", Kind::Loader},
     {"package_game", "BuildingItem", "name", Kind::Text},
-    {"package_game", "BuildingItem", "researchProgress", Kind::Progress},
-    {"package_game", "BuildingItem", "downArrow", Kind::ImageChild},
-    {"package_game", "BuildingItem", "rightArrow", Kind::ImageChild},
+    {"package_game", "BuildingItem", "researchProgress", Kind::ProgressBar},
+    {"package_game", "BuildingItem", "downArrow", Kind::Image},
+    {"package_game", "BuildingItem", "rightArrow", Kind::Image},
     {"package_game", "BuildingItem", "", Kind::Controller, "BuildingShowCtrl"},
     {"package_game", "building_icon_1", "", Kind::Image},
     {"package_game", "building_icon_2", "", Kind::Image},
@@ -170,40 +170,69 @@ const Bind kBinds[] = {
     {"package_game", "HostilityItem", "", Kind::Controller, "hostilityCtrl"},
     {"package_game", "HostilityItem", "", Kind::Transition, "show"},
     {"package_game", "ShipWindow", "name", Kind::Text},
-    {"package_game", "ShipWindow", "bloodProgress", Kind::Progress},
-    {"package_game", "ShipWindow", "enemyBloodProgress", Kind::Progress},
+    {"package_game", "ShipWindow", "bloodProgress", Kind::ProgressBar},
+    {"package_game", "ShipWindow", "enemyBloodProgress", Kind::ProgressBar},
     {"package_game", "ShipWindow", "boatDatailList", Kind::List},
     {"package_game", "ShipWindow", "boatDatailList", Kind::DefaultItem, "ShipCell"},
     {"package_game", "ShipWindow", "AdPage", Kind::Group},
     {"package_game", "ShipWindow", "AddAttributeBtn", Kind::Button},
     {"package_game", "ShipWindow", "AddAttributeBtn.frequency", Kind::Text},
     {"package_game", "ShipWindow", "AddAttributeBtn.title", Kind::Text},
-    {"package_game", "ShipWindow", "AddAttributeBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipWindow", "AddAttributeBtn.effectNode", Kind::Image},
     {"package_game", "ShipWindow", "AddBloodBtn", Kind::Button},
     {"package_game", "ShipWindow", "AddBloodBtn.frequency", Kind::Text},
     {"package_game", "ShipWindow", "AddBloodBtn.title", Kind::Text},
-    {"package_game", "ShipWindow", "AddBloodBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipWindow", "AddBloodBtn.effectNode", Kind::Image},
     {"package_game", "ShipWindow", "AddSpeedBtn", Kind::Button},
     {"package_game", "ShipWindow", "AddSpeedBtn.frequency", Kind::Text},
     {"package_game", "ShipWindow", "AddSpeedBtn.title", Kind::Text},
-    {"package_game", "ShipWindow", "AddSpeedBtn.effectNode", Kind::ImageChild},
+    {"package_game", "ShipWindow", "AddSpeedBtn.effectNode", Kind::Image},
     {"package_game", "ShipCell", "shipLoader", Kind::Loader},
     {"package_game", "ShipDetailItem", "icon", Kind::Loader},
     {"package_game", "ShipDetailItem", "title", Kind::Text},
-    {"package_game", "ShipDetailItem", "bloodProgress", Kind::Progress},
+    {"package_game", "ShipDetailItem", "bloodProgress", Kind::ProgressBar},
     {"package_game", "ShipDetailItem", "name", Kind::Text},
     {"package_game", "ShipDetailItem", "fire", Kind::Text},
     {"package_game", "ShipDetailItem", "detailsBtn", Kind::Button},
     {"package_game", "ShipDetailItem", "", Kind::Transition, "show"},
     {"package_game", "ShipEnemyDetailItem", "icon", Kind::Loader},
     {"package_game", "ShipEnemyDetailItem", "title", Kind::Text},
-    {"package_game", "ShipEnemyDetailItem", "bloodProgress", Kind::Progress},
+    {"package_game", "ShipEnemyDetailItem", "bloodProgress", Kind::ProgressBar},
     {"package_game", "ShipEnemyDetailItem", "name", Kind::Text},
     {"package_game", "ShipEnemyDetailItem", "fire", Kind::Text},
     {"package_game", "ShipEnemyDetailItem", "detailsBtn", Kind::Button},
     {"package_game", "ShipEnemyDetailItem", "", Kind::Transition, "show"},
-    // Land map.
+    // Land map, its markers and the battle marker.
     {"package_map", "LandMap_Wnd", "LandPage", Kind::Component},
+    {"package_map", "LandPage", "center1", Kind::Graph},
+    {"package_map", "LandPage", "center6", Kind::Graph},
+    {"package_map", "markCom", "", Kind::Component},
+    {"package_map", "NationFlagCom", "icon", Kind::Loader},
+    {"package_map", "FlagCom", "icon", Kind::Loader},
+    {"package_map", "FlagCom", "", Kind::Transition, "disappear"},
+    {"package_map", "lineCom", "n0", Kind::Line},
+    {"package_map", "boatCom", "icon", Kind::Loader},
+    {"package_map", "boatCom", "progress", Kind::ProgressBar},
+    {"package_map", "boatCom", "n9", Kind::Text},
+    {"package_map", "boatCom", "effect", Kind::Graph},
+    {"package_map", "boatTipsCom", "title", Kind::Text},
+    {"package_map", "boatTipsCom", "", Kind::Transition, "show"},
+    {"package_map", "Component_animate_weiyi", "", Kind::Transition, "move"},
+    {"package_map", "Component_animate_weiyi", "population", Kind::Component},
+    {"package_map", "Component_animate_weiyi", "population.title", Kind::Text},
+    {"package_map", "populationCom", "", Kind::Transition, "show"},
+    {"package_map", "FightCom", "selfNode", Kind::Component},
+    {"package_map", "FightCom", "enemyNode", Kind::Component},
+    {"package_map", "FightCom", "selfNode.high", Kind::Image},
+    {"package_map", "FightCom", "selfNode.curValue", Kind::Image},
+    {"package_map", "FightCom", "selfNode.blood", Kind::Text},
+    {"package_map", "FightCom", "selfNode.ShedEffect", Kind::Graph},
+    {"package_map", "FightCom", "enemyNode.high", Kind::Image},
+    {"package_map", "FightCom", "enemyNode.curValue", Kind::Image},
+    {"package_map", "FightCom", "enemyNode.blood", Kind::Text},
+    {"package_map", "FightCom", "enemyNode.ShedEffect", Kind::Graph},
+    {"package_map", "shedBloodCom", "blood", Kind::Text},
+    {"package_map", "shedBloodCom", "", Kind::Transition, "show"},
 };
 
 std::string Describe(const Bind& b)
@@ -215,7 +244,7 @@ std::string Describe(const Bind& b)
 // Whether the object is of the bound kind; the reason when it is not.
 std::string Check(const Bind& b)
 {
-    if (b.kind == Kind::Image)
+    if (b.kind == Kind::Image && !*b.path)
         return Packages::GetImageByUrl(Packages::GetItemUrl(b.package, b.component)) ? "" : "no such image";
     auto root = std::dynamic_pointer_cast<Component>(Packages::CreateObject(b.package, b.component));
     if (!root)
@@ -246,14 +275,16 @@ std::string Check(const Bind& b)
         std::string url = Packages::GetItemUrl(b.package, b.detail);
         return list && !url.empty() && list->DefaultItem() == url ? "" : "the list's item is not " + std::string(b.detail);
     }
-    case Kind::ImageChild:
-        return dynamic_cast<Toolkit::Image*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not an image";
-    case Kind::Progress:
+    case Kind::Line:
+        return dynamic_cast<LineMesh*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a line";
+    case Kind::ProgressBar:
         return dynamic_cast<ProgressBar*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a progress bar";
     case Kind::Group:
         return dynamic_cast<Group*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a group";
     case Kind::Image:
-        break;
+        if (!*b.path)
+            break;
+        return dynamic_cast<Toolkit::Image*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not an image";
     }
     return "";
 }
@@ -360,4 +391,39 @@ TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
     auto list = window->GetChildAs<List>("regimeList");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
+}
+
+// Every land of the table has its loader in the page and its component with the children
+// the land marker binds.
+TEST_F(PackageContractTest, EveryLandOfTheTableHasItsLoaderAndComponent)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/land.json"));
+    auto table = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    auto lands = UI::Land::ChartLandsFromTable(table, error);
+    ASSERT_EQ(error, "");
+    ASSERT_FALSE(lands.empty());
+    for (const auto& land : lands) {
+        std::string component = UI::Land::LandComponentName(land.id);
+        EXPECT_EQ(Check({"package_map", "LandPage", std::to_string(land.id).c_str(), Kind::Loader}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "img", Kind::Image}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "name", Kind::Text}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "fight", Kind::Graph}), "") << land.id;
+        if (land.type == Common::LandType::RegimeLead) {
+            EXPECT_EQ(Check({"package_map", component.c_str(), "flag", Kind::Graph}), "") << land.id;
+        }
+    }
+}
+
+// The page's lands are what `vexo-data chart data` makes of the land table and the outlines:
+// a land added to the table without running it fails here.
+TEST(PackageContractChartTest, TheLandsFragmentIsUpToDateWithTheLandTable)
+{
+    std::string error;
+    auto source = UI::Land::MakeChartSource(Testing::SourceTreePath("data"), error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(source.newOutlines.empty()) << "an outline is missing: run vexo-data chart data";
+    std::ifstream in(Testing::SourceTreePath("data/ui/package_map/lands.json"), std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == source.fragment) << "data/ui/package_map/lands.json is out of date: run vexo-data chart data";
 }
