@@ -286,7 +286,7 @@ void Stage::ClosePopupsOutside(const Object* target)
         auto popup = it->lock();
         if (!popup || !popup->IsOnStage())
             continue;
-        // A touch inside a popup keeps it and the popups opened before it, under it.
+        // A touch inside a popup keeps it and the popups it was opened over.
         if (target && IsInside(target, *popup))
             break;
         std::erase_if(m_Popups, [&](const std::weak_ptr<Object>& w) { return w.lock() == popup; });

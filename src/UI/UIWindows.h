@@ -32,6 +32,16 @@ namespace Mode {
 class UI_Login_Window;
 class UI_Mode_SelectRegimeWindow;
 } // namespace Mode
+namespace Ship {
+class SellBoatData;
+class UI_AddCannon_Window;
+class UI_Boat_DetailWindow;
+class UI_Boat_OperationSpecifyWindow;
+class UI_Boat_OperationWindow;
+class UI_BuildBoat_Window;
+class UI_MainUI_BoatsDetailWindow;
+class UI_SellBoat_ConfirmWindow;
+} // namespace Ship
 
 // The factory and registry of the game's windows: one show operation per kind of window,
 // which makes the window on first use, hands it its data and shows it; the count of open
@@ -88,16 +98,31 @@ public:
     static void ShowBuildingWindow();
     static void ShowBuildingReaearchWindow(Logic::Building::BuildingData* buildingData, Common::Callback<> callback,
                                            Common::Callback<> refreshCallback);
-    // One record serves every advert: each offer refills it.
+    // One record serves every advert: each offer refills it; complete runs once the advert
+    // has been watched.
     static void ShowAdWindow(Common::AdType eType, Common::Callback<> complete);
-    // pos: the stage point beside the boat's marker (UIWindowsMap.cpp).
+
+    // The fleet's windows (UIWindowsFleet.cpp), registered under the game package: made on
+    // first use, made anew after the package's windows are destroyed.
+    static void ShowBuildBoatWindwo();
+    static void ShowHomeBoatsDetailWindow();
+    static void ShowSellBoatConfirm(const std::shared_ptr<Logic::Boat::BoatData>& boat, Common::Callback<> cancelEvent,
+                                    Common::Callback<> sellEvent);
+    static void ShowAddCannonWindow(Common::Callback<> AddCannnonEvent, const std::shared_ptr<Logic::Boat::BoatData>& boat);
+    // pos: the stage point beside the boat's marker; the popup sits above it.
     static void ShowBoatOperationWindow(const std::shared_ptr<Logic::Boat::BoatData>& boat, Toolkit::Vec2 pos);
+    static void ShowBoatOperationSpcifyWindow(const std::shared_ptr<Logic::Boat::BoatData>& boat, Common::OperateType eType,
+                                              Common::Callback<int32_t> confirmEvent);
+    static void ShowBoatDetailWindow(const std::shared_ptr<Logic::Boat::BoatData>& boat, bool isEnemy);
 
     static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
     // The registered windows of a package; empty when it has none.
     static std::vector<Toolkit::WindowPtr> PackageWindows(const std::string& pkgName);
 
 private:
+    // Disposed with the game package: the next show makes them anew.
+    static void ForgetFleetWindows();
+
     static inline std::vector<Toolkit::WindowPtr> s_WindowList;
     // In the order the packages registered their first window.
     static inline std::vector<std::pair<std::string, std::vector<Toolkit::WindowPtr>>> s_dicWindow;
@@ -106,6 +131,14 @@ private:
     static inline std::shared_ptr<CommonWindow> s_TipsBoxWindow;
     static inline std::shared_ptr<Mode::UI_Login_Window> s_LoginWindow;
     static inline std::shared_ptr<Mode::UI_Mode_SelectRegimeWindow> s_SelectRegimeWindow;
+    static inline std::shared_ptr<Ship::UI_BuildBoat_Window> s_BuildBoatWindow;
+    static inline std::shared_ptr<Ship::UI_MainUI_BoatsDetailWindow> s_HomeBoatsDetailWindow;
+    static inline std::shared_ptr<Ship::UI_SellBoat_ConfirmWindow> s_SellBoatConfirmWindow;
+    static inline std::shared_ptr<Ship::SellBoatData> s_SellBoatData;
+    static inline std::shared_ptr<Ship::UI_AddCannon_Window> s_AddCannonWindow;
+    static inline std::shared_ptr<Ship::UI_Boat_OperationWindow> s_BoatOperationWindow;
+    static inline std::shared_ptr<Ship::UI_Boat_OperationSpecifyWindow> s_BoatOperationSpecifyWindow;
+    static inline std::shared_ptr<Ship::UI_Boat_DetailWindow> s_SingleBoatDetailWindow;
 };
 
 } // namespace Kestrola::Vexo::UI
