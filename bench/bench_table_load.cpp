@@ -1,5 +1,5 @@
-// Loading the twelve tables of a synthetic world 100 times the default one, against
-// reading the same bytes into memory. The synthetic world is the default world's records
+// Loading the twelve tables of a synthetic world 100 times the default one, against one
+// plain read of the same bytes; prints the ratios at the end. The synthetic world is the default world's records
 // repeated under fresh keys, written with the game's own writers; the common table stays
 // as it is, its keys being the fixed set of constants.
 #include "Data/Authoring/SourceReader.h"
@@ -7,16 +7,18 @@
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Loader/TextLoader.h"
-#include "Loader/TxtAssetPack.h"
+#include "Loader/ResourceFile.h"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 using namespace Kestrola::Vexo;
 namespace Authoring = Data::Authoring;
@@ -36,10 +38,8 @@ const std::map<std::string, std::string> kKeys = {
 
 Authoring::Json ReadJson(const fs::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Authoring::Json::parse(text.str(), nullptr, false);
+    auto text = Engine::ReadWholeFile(path.string(), Authoring::kMaxSourceBytes);
+    return text ? Authoring::Json::parse(text->begin(), text->end(), nullptr, false) : Authoring::Json(nullptr);
 }
 
 void Shift(Authoring::Json& j, const char* member, int by)
@@ -105,7 +105,7 @@ struct SyntheticWorld {
         Authoring::WorldSource world;
         for (const char* table : Authoring::kTableNames) {
             Authoring::Json source = ReadJson(data / (std::string(table) + ".json"));
-            if (source.is_discarded())
+            if (source.is_discarded() || source.is_null())
                 continue;
             Authoring::ReadTableSource(table, Repeated(table, source), table, world, diag, false);
             if (auto written = Authoring::WriteTable(world, table)) {
@@ -132,8 +132,29 @@ void SetBytes(benchmark::State& state)
 
 } // namespace
 
-// Baseline: the twelve files read into memory, as the text loader reads them.
-static void BM_ReadFilesIntoMemory(benchmark::State& state)
+// Baseline: each of the twelve files read with one plain read into a buffer made before
+// the timing (open, fstat, read, close: nothing else).
+static void BM_PlainReadOfTheFiles(benchmark::State& state)
+{
+    auto& world = World();
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> buffers;
+    for (const auto& [table, bytes] : world.bytes)
+        buffers.emplace_back((world.folder / (table + ".bytes")).string(), std::vector<uint8_t>(bytes.size()));
+    for (auto _ : state)
+        for (auto& [path, buffer] : buffers) {
+            int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat st {};
+            ::fstat(fd, &st);
+            benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+            ::close(fd);
+            benchmark::ClobberMemory();
+        }
+    SetBytes(state);
+}
+BENCHMARK(BM_PlainReadOfTheFiles)->Unit(benchmark::kMillisecond);
+
+// The game's bounded reader on the same files (it makes its buffers as it reads).
+static void BM_ReadFilesThroughTheReader(benchmark::State& state)
 {
     auto& world = World();
     for (auto _ : state)
@@ -141,7 +162,7 @@ static void BM_ReadFilesIntoMemory(benchmark::State& state)
             benchmark::DoNotOptimize(Loader::ReadLocalFile((world.folder / (table + ".bytes")).string()));
     SetBytes(state);
 }
-BENCHMARK(BM_ReadFilesIntoMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFilesThroughTheReader)->Unit(benchmark::kMillisecond);
 
 // Baseline: the same bytes copied in memory.
 static void BM_CopyBytesInMemory(benchmark::State& state)
@@ -156,20 +177,23 @@ static void BM_CopyBytesInMemory(benchmark::State& state)
 }
 BENCHMARK(BM_CopyBytesInMemory)->Unit(benchmark::kMillisecond);
 
-// Parsing only: every table loaded from bytes already in memory through its manager.
+// Parsing only: every table loaded from bytes already in memory through its manager; the
+// teardown between two loads is not timed.
 static void BM_ParseTables(benchmark::State& state)
 {
     auto& world = World();
     for (auto _ : state) {
         for (const auto& table : Data::StaticData::Tables())
             table.mgr.LoadBytes(world.bytes[table.fileName]);
+        state.PauseTiming();
         Data::StaticData::OnDestroy();
+        state.ResumeTiming();
     }
     SetBytes(state);
 }
 BENCHMARK(BM_ParseTables)->Unit(benchmark::kMillisecond);
 
-// Each table on its own, in load order.
+// Each table on its own, in load order, its teardown not timed.
 static void BM_ParseOneTable(benchmark::State& state)
 {
     auto& world = World();
@@ -177,24 +201,82 @@ static void BM_ParseOneTable(benchmark::State& state)
     const auto& bytes = world.bytes[table.fileName];
     for (auto _ : state) {
         table.mgr.LoadBytes(bytes);
+        state.PauseTiming();
         table.mgr.Destroy();
+        state.ResumeTiming();
     }
     state.SetLabel(table.fileName);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(BM_ParseOneTable)->DenseRange(0, 11)->Unit(benchmark::kMicrosecond);
 
-// What start-up does: the twelve files through the text loader and the managers.
+// What start-up does: the twelve files through the text loader and the managers. The
+// teardown is timed apart, below.
 static void BM_LoadStaticData(benchmark::State& state)
 {
     auto& world = World();
     Loader::TextLoader::Instance().InitTextLoader(world.folder.string() + "/");
     for (auto _ : state) {
         Data::StaticData::LoadStaticData();
+        state.PauseTiming();
         Data::StaticData::OnDestroy();
+        state.ResumeTiming();
     }
     SetBytes(state);
 }
 BENCHMARK(BM_LoadStaticData)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The teardown of the loaded tables alone.
+static void BM_TearDownStaticData(benchmark::State& state)
+{
+    auto& world = World();
+    Loader::TextLoader::Instance().InitTextLoader(world.folder.string() + "/");
+    for (auto _ : state) {
+        state.PauseTiming();
+        Data::StaticData::LoadStaticData();
+        state.ResumeTiming();
+        Data::StaticData::OnDestroy();
+    }
+    SetBytes(state);
+}
+BENCHMARK(BM_TearDownStaticData)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The console report, keeping each benchmark's real time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                m_Times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(const char* what, const std::string& name, const std::string& base) const
+    {
+        auto a = m_Times.find(name), b = m_Times.find(base);
+        if (a == m_Times.end() || b == m_Times.end() || b->second <= 0)
+            return;
+        std::printf("%s: %.3f ms against %.3f ms, %.1fx\n", what, a->second * 1e3, b->second * 1e3, a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> m_Times;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\n%.2f MB of tables in the 100x world\n", static_cast<double>(World().total) / 1e6);
+    reporter.PrintRatio("table load / one plain read", "BM_LoadStaticData", "BM_PlainReadOfTheFiles");
+    reporter.PrintRatio("reader / one plain read", "BM_ReadFilesThroughTheReader", "BM_PlainReadOfTheFiles");
+    reporter.PrintRatio("parse / one plain read", "BM_ParseTables", "BM_PlainReadOfTheFiles");
+    reporter.PrintRatio("teardown / one plain read", "BM_TearDownStaticData", "BM_PlainReadOfTheFiles");
+    benchmark::Shutdown();
+    return 0;
+}

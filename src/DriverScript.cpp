@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "GameDriver.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -96,6 +97,21 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
             return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus";
         return std::nullopt;
     }
+    if (verb == "tap" || verb == "drag") {
+        command.kind = verb == "tap" ? Kind::Tap : Kind::Drag;
+        const size_t count = verb == "tap" ? 2 : 4;
+        std::istringstream in{std::string(rest)};
+        float v = 0;
+        while (in >> v)
+            command.points.push_back(v);
+        bool ok = in.eof() && command.points.size() == count &&
+                  std::all_of(command.points.begin(), command.points.end(),
+                              [](float p) { return std::isfinite(p) && std::fabs(p) <= DriverScript::MaxPixel; });
+        if (!ok)
+            return std::string(verb) + (count == 2 ? " takes X Y" : " takes X1 Y1 X2 Y2") +
+                   ", window pixels from -100000 to 100000";
+        return std::nullopt;
+    }
     if (verb == "dump") {
         command.kind = Kind::Dump;
         if (!rest.empty())
@@ -178,6 +194,12 @@ int DriverScript::Run(GameDriver& driver, const ShotFn& shot, const ReportFn& re
             break;
         case Kind::Key:
             driver.PressKey(c.key);
+            break;
+        case Kind::Tap:
+            driver.Tap({c.points[0], c.points[1]});
+            break;
+        case Kind::Drag:
+            driver.Drag({c.points[0], c.points[1]}, {c.points[2], c.points[3]});
             break;
         case Kind::Text:
             if (auto text = driver.Text(c.path))

@@ -17,10 +17,12 @@ class GameDriver;
 //   click PATH      click the object at PATH      key NAME       press a key
 //   text PATH       log the text at PATH          expect PATH T  fail unless PATH reads T
 //   dump            log the whole tree            shot NAME      save a screenshot now
+//   tap X Y         touch and let go at window pixel X, Y (no check of what is there)
+//   drag X1 Y1 X2 Y2  touch at X1, Y1, move to X2, Y2 over ten frames, let go
 // A line that cannot be read is logged with its number and skipped.
 class DriverScript {
 public:
-    enum class Kind { Wait, Seconds, Click, Key, Text, Expect, Dump, Shot };
+    enum class Kind { Wait, Seconds, Click, Key, Text, Expect, Dump, Shot, Tap, Drag };
     struct Command {
         Kind kind = Kind::Wait;
         int line = 0;
@@ -29,6 +31,7 @@ public:
         Engine::Key key = Engine::Key::Unknown;
         std::string path; // object path, or the shot's name
         std::string text;
+        std::vector<float> points; // tap: x, y; drag: x1, y1, x2, y2 (window pixels)
     };
     // Saves the frame drawn last under the shot's name; false when it could not.
     using ShotFn = std::function<bool(const std::string& name)>;
@@ -37,6 +40,8 @@ public:
 
     static constexpr size_t MaxBytes = 1u << 20;
     static constexpr int64_t MaxFrames = 1'000'000;
+    // Window pixels of tap and drag: within this of the window's origin (off-screen allowed).
+    static constexpr float MaxPixel = 100'000;
 
     static DriverScript Parse(std::string_view text, std::string_view source);
     // None, logged, when the file cannot be read or is too large.

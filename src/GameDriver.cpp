@@ -3,6 +3,7 @@
 #include "MainLoop.h"
 #include "Toolkit/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrola::Vexo {
@@ -43,6 +44,25 @@ Toolkit::DriverResult GameDriver::Click(std::string_view path)
     RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, screen.x, screen.y},
               Engine::TouchEvent{0, Engine::TouchPhase::Ended, screen.x, screen.y}});
     return check;
+}
+
+void GameDriver::Tap(Toolkit::Vec2 at)
+{
+    RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, at.x, at.y},
+              Engine::TouchEvent{0, Engine::TouchPhase::Ended, at.x, at.y}});
+}
+
+void GameDriver::Drag(Toolkit::Vec2 from, Toolkit::Vec2 to, int frames)
+{
+    frames = std::max(frames, 2);
+    RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, from.x, from.y}});
+    for (int i = 1; i < frames - 1; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames - 1);
+        RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Moved, from.x + (to.x - from.x) * t,
+                                     from.y + (to.y - from.y) * t}});
+    }
+    RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Moved, to.x, to.y},
+              Engine::TouchEvent{0, Engine::TouchPhase::Ended, to.x, to.y}});
 }
 
 void GameDriver::PressKey(Engine::Key key)

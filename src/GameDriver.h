@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Clock.h"
 #include "Engine/Input.h"
+#include "Toolkit/Geometry.h"
 #include "Toolkit/TestDriver.h"
 
 #include <functional>
@@ -38,6 +39,15 @@ public:
     Toolkit::DriverResult Click(std::string_view path);
     // Presses and releases the key in the next frame.
     void PressKey(Engine::Key key);
+    // A touch down and up at a window pixel in the next frame, whatever is there.
+    void Tap(Toolkit::Vec2 at);
+    // A touch down at one window pixel, moved in even steps to another over the frames,
+    // and let go there (at least two frames: down, then up).
+    void Drag(Toolkit::Vec2 from, Toolkit::Vec2 to, int frames = kDragFrames);
+    // The next frame with these raw events.
+    void RunFrameWith(std::vector<Engine::InputEvent> events) { RunFrame(std::move(events)); }
+
+    static constexpr int kDragFrames = 10;
 
     std::optional<std::string> Text(std::string_view path) const { return m_Driver.Text(path); }
     std::string Dump() const { return m_Driver.Dump(); }

@@ -20,8 +20,10 @@ void MainLoop::Guarded(const char* step, F&& f)
     try {
         f();
     } catch (const std::exception& e) {
+        ++m_FailedSteps;
         Engine::Log::Error("Frame step {} failed: {}", step, e.what());
     } catch (...) {
+        ++m_FailedSteps;
         Engine::Log::Error("Frame step {} failed", step);
     }
 }

@@ -59,6 +59,8 @@ public:
     void Quit();
 
     int64_t FrameCount() const { return m_FrameCount; }
+    // Steps that ended in an exception (each logged), since creation.
+    int64_t FailedSteps() const { return m_FailedSteps; }
     // None on the fast way.
     Toolkit::Stage* Stage() const { return m_Stage; }
     // Tasks still running on the global runner (the start sequence, a game's entry).
@@ -66,7 +68,7 @@ public:
 
 private:
     template <typename F>
-    static void Guarded(const char* step, F&& f);
+    void Guarded(const char* step, F&& f);
     void HandleEvent(const Engine::InputEvent& event);
 
     Toolkit::Stage* m_Stage;
@@ -78,6 +80,7 @@ private:
     GlobalRes m_GlobalRes;
     GameMain m_GameMain;
     int64_t m_FrameCount = 0;
+    int64_t m_FailedSteps = 0;
     bool m_Quit = false;
 };
 

@@ -3,6 +3,10 @@
 #include <optional>
 #include <string>
 
+namespace Kestrola::Vexo {
+class GameDriver;
+}
+
 namespace Kestrola::Vexo::App {
 
 struct Options {
@@ -13,11 +17,15 @@ struct Options {
     std::string script; // driver script; empty: none
     std::string shot;   // PNG written after the script; empty: none
     int64_t frames = 0; // quit once this many frames have run; 0: no limit
+    int64_t monkey = 0; // random raw events sent after the script; 0: none
     std::string userDir; // the player's data folder (settings); empty: none yet, see UserFolder
 };
 
 // Null backend and the manual clock: no window, no pixels.
 int RunHeadless(const Options& options);
+// Sends options.monkey random events (seeded by options.seed) into the loop, a frame of
+// them at a time, and prints a summary line; 1 when a frame step failed meanwhile.
+int RunMonkey(GameDriver& driver, const Options& options);
 // The SDL window; the manual clock while a script drives the game, else the real clock
 // at 60 frames a second at most.
 int RunWindow(const Options& options);

@@ -32,6 +32,8 @@ int RunHeadless(const Options& options)
         driver.SetRenderer(&renderer);
         if (script)
             failed = script->Run(driver, {}, [](const std::string& line) { fmt::print("{}\n", line); });
+        if (options.monkey > 0)
+            failed += RunMonkey(driver, options);
         if (!options.shot.empty())
             Engine::Log::Warning("--shot {} skipped: a headless run has no pixels", options.shot);
         driver.RunFrames(options.frames - loop.FrameCount());

@@ -46,6 +46,10 @@ int main(int argc, char** argv)
     app.add_option("--shot", options.shot, "PNG file for a screenshot after the script");
     app.add_option("--frames", options.frames, "quit after this many frames")->check(CLI::Range(int64_t{1}, int64_t{100'000'000}));
     app.add_flag("--headless", headless, "no window: Null backend and the manual clock");
+    app.add_option("--monkey", options.monkey,
+                   "headless: after the script, send this many random raw events (seeded by --seed); "
+                   "exits non-zero when a frame step fails")
+        ->check(CLI::Range(int64_t{1}, int64_t{10'000'000}));
     app.add_option("--user-dir", options.userDir,
                    "folder of the player's settings (default: $VEXO_USER_DIR, else the system's one in a window "
                    "without a script, none otherwise)");
@@ -61,9 +65,13 @@ int main(int argc, char** argv)
     Logic::SeedGameRandom(options.seed);
     fmt::print("Vexo {}: resources {}, seed {}\n", VEXO_VERSION, options.res, options.seed);
 
+    if (options.monkey > 0 && !headless) {
+        Engine::Log::Error("--monkey needs --headless");
+        return 2;
+    }
     if (headless) {
-        if (options.script.empty() && options.frames == 0) {
-            Engine::Log::Error("A headless run needs --script or --frames");
+        if (options.script.empty() && options.frames == 0 && options.monkey == 0) {
+            Engine::Log::Error("A headless run needs --script, --frames or --monkey");
             return 2;
         }
         return ExitCode(App::RunHeadless(options));

@@ -40,16 +40,15 @@ void FileStreamEx::Close()
     m_Writable = false;
 }
 
-int64_t FileStreamEx::GetLength() const { return m_Open ? static_cast<int64_t>(Data().size()) : 0; }
-
 bool FileStreamEx::CanHold(int64_t count, size_t minBytesEach) const
 {
     if (count < 0)
         return false;
     if (count == 0)
         return true;
-    size_t each = std::max<size_t>(minBytesEach, 1);
-    return static_cast<uint64_t>(count) <= GetRemaining() / each;
+    // No division: a count below 2^63 times a small record size cannot overflow 128 bits.
+    const auto need = static_cast<unsigned __int128>(count) * std::max<size_t>(minBytesEach, 1);
+    return need <= GetRemaining();
 }
 
 bool FileStreamEx::Take(uint8_t* out, size_t n)
@@ -93,20 +92,30 @@ std::optional<std::vector<uint8_t>> FileStreamEx::ReadBytes(int64_t length)
 
 std::optional<std::string> FileStreamEx::ReadString()
 {
-    if (!m_Open)
+    std::string out;
+    if (!ReadString(out))
         return std::nullopt;
+    return out;
+}
+
+bool FileStreamEx::ReadString(std::string& out)
+{
+    out.clear();
+    if (!m_Open)
+        return false;
     int16_t length = ReadShort();
     if (length < 0)
-        return std::nullopt; // outside the format: read nothing further
+        return false; // outside the format: read nothing further
     if (length == 0)
-        return std::string();
+        return true;
     if (static_cast<size_t>(length) > GetRemaining()) {
         m_Pos = Data().size();
-        return std::nullopt;
+        return false;
     }
     auto bytes = Data().subspan(m_Pos, static_cast<size_t>(length));
     m_Pos += static_cast<size_t>(length);
-    return DecodeUtf8(bytes);
+    DecodeUtf8Into(bytes, out);
+    return true;
 }
 
 void FileStreamEx::WriteLE(uint64_t v, size_t n)
@@ -142,12 +151,61 @@ void FileStreamEx::WriteString(std::string_view strIn)
         WriteLE(static_cast<uint8_t>(c), 1);
 }
 
+namespace {
+
+// The length of the valid UTF-8 sequence at b[i], or 0 when it is not one (cut short,
+// a bad continuation, an overlong form, a surrogate or past U+10FFFF).
+inline size_t ValidSequence(std::span<const uint8_t> b, size_t i)
+{
+    uint8_t c = b[i];
+    size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + len > b.size())
+        return 0;
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
+    for (size_t k = 1; k < len; ++k) {
+        if ((b[i + k] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b[i + k] & 0x3Fu);
+    }
+    if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
+        (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        return 0;
+    return len;
+}
+
+} // namespace
+
 std::string DecodeUtf8(std::span<const uint8_t> b)
 {
-    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
     std::string out;
-    out.reserve(b.size());
-    size_t i = 0;
+    DecodeUtf8Into(b, out);
+    return out;
+}
+
+void DecodeUtf8Into(std::span<const uint8_t> b, std::string& out)
+{
+    static constexpr char kReplacement[] = "\xEF\xBF\xBD";
+    // Valid text (all of ours) is checked once and copied whole; ASCII eight bytes a step.
+    size_t valid = 0;
+    while (valid < b.size()) {
+        uint64_t word = 0;
+        if (valid + 8 <= b.size() && (std::memcpy(&word, b.data() + valid, 8), (word & 0x8080808080808080ull) == 0)) {
+            valid += 8;
+            continue;
+        }
+        if (b[valid] < 0x80) {
+            ++valid;
+            continue;
+        }
+        size_t len = ValidSequence(b, valid);
+        if (len == 0)
+            break;
+        valid += len;
+    }
+    out.assign(reinterpret_cast<const char*>(b.data()), valid);
+    if (valid == b.size())
+        return;
+    size_t i = valid;
     while (i < b.size()) {
         // Plain ASCII runs are copied as they are.
         size_t run = i;
@@ -158,19 +216,7 @@ std::string DecodeUtf8(std::span<const uint8_t> b)
             i = run;
             continue;
         }
-        uint8_t c = b[i];
-        size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        bool ok = len > 0 && i + len <= b.size();
-        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1Fu) : len == 3 ? (c & 0x0Fu) : (c & 0x07u);
-        for (size_t k = 1; ok && k < len; ++k) {
-            ok = (b[i + k] & 0xC0) == 0x80;
-            cp = (cp << 6) | (b[i + k] & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are invalid too.
-        if (ok && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) ||
-                   (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
-            ok = false;
-        if (ok) {
+        if (size_t len = ValidSequence(b, i)) {
             out.append(reinterpret_cast<const char*>(b.data() + i), len);
             i += len;
         } else {
@@ -178,7 +224,6 @@ std::string DecodeUtf8(std::span<const uint8_t> b)
             ++i;
         }
     }
-    return out;
 }
 
 } // namespace Kestrola::Vexo::Common

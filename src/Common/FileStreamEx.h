@@ -21,10 +21,10 @@ public:
     void Open();
     void Close();
     void Save() {}
-    int64_t GetLength() const;
+    int64_t GetLength() const { return m_Open ? static_cast<int64_t>(Data().size()) : 0; }
     bool IsOpen() const { return m_Open; }
     size_t GetPosition() const { return m_Pos; }
-    size_t GetRemaining() const { return GetLength() > 0 ? Data().size() - m_Pos : 0; }
+    size_t GetRemaining() const { return m_Open ? Data().size() - m_Pos : 0; }
     std::span<const uint8_t> GetStream() const { return m_Open ? Data() : std::span<const uint8_t>{}; }
     // True when `count` items of at least `minBytesEach` bytes can still follow; readers
     // bound every list count with it before allocating or looping.
@@ -39,7 +39,12 @@ public:
     int64_t ReadInt64() { return static_cast<int64_t>(Read<8>()); }
     float ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(Read<4>())); }
     std::optional<std::vector<uint8_t>> ReadBytes(int64_t length);
+    // The next n bytes copied as they are (zero-filled and consumed as far as they go when
+    // fewer are left, then false): lists of fixed-size values in one copy.
+    bool ReadRaw(void* out, size_t n) { return Take(static_cast<uint8_t*>(out), n); }
     std::optional<std::string> ReadString();
+    // The same as ReadString, into a text the caller holds (false where ReadString gives none).
+    bool ReadString(std::string& out);
 
     void WriteByte(uint8_t nValue);
     void WriteBool(bool bValue);
@@ -86,5 +91,6 @@ private:
 
 // UTF-8 text with every invalid sequence replaced by U+FFFD, as the platform decodes.
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
+void DecodeUtf8Into(std::span<const uint8_t> bytes, std::string& out);
 
 } // namespace Kestrola::Vexo::Common

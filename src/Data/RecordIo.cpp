@@ -2,20 +2,11 @@
 
 #include "Engine/Log.h"
 
+#include <bit>
+
 namespace Kestrola::Vexo::Data {
 
 namespace Log = Engine::Log;
-
-bool RecordReader::Has(size_t n)
-{
-    if (m_Failed)
-        return false;
-    if (m_Fs.GetRemaining() < n) {
-        Fail("the file ends inside a value");
-        return false;
-    }
-    return true;
-}
 
 void RecordReader::Fail(std::string_view what)
 {
@@ -29,37 +20,15 @@ void RecordReader::End()
         Log::Error("{} Load: {} bytes after the table were not read", m_Context, m_Fs.GetRemaining());
 }
 
-void RecordReader::Int(std::string_view, int32_t& v, IntNames)
-{
-    v = Has(4) ? m_Fs.ReadInt() : 0;
-}
-
-void RecordReader::Byte(std::string_view, uint8_t& v)
-{
-    v = Has(1) ? m_Fs.ReadByte() : 0;
-}
-
-void RecordReader::Bool(std::string_view, bool& v)
-{
-    v = Has(1) ? m_Fs.ReadBool() : false;
-}
-
-void RecordReader::Float(std::string_view, float& v)
-{
-    v = Has(4) ? m_Fs.ReadFloat() : 0.0f;
-}
-
 void RecordReader::Text(std::string_view, std::string& v)
 {
     v.clear();
     if (!Has(2))
         return;
-    auto text = m_Fs.ReadString();
-    if (!text) {
+    if (!m_Fs.ReadString(v)) {
+        v.clear();
         Fail("a text is longer than the bytes left or has a negative length");
-        return;
     }
-    v = std::move(*text);
 }
 
 void RecordReader::Point(std::string_view name, MapPoint& p)
@@ -104,8 +73,12 @@ void RecordReader::Ints(std::string_view name, std::vector<int32_t>& v, Form)
 {
     int32_t count = Count(4);
     v.assign(static_cast<size_t>(count), 0);
-    for (auto& i : v)
-        Int(name, i);
+    // Count has made sure the bytes hold them; little-endian values copy as they are.
+    if constexpr (std::endian::native == std::endian::little)
+        m_Fs.ReadRaw(v.data(), v.size() * sizeof(int32_t));
+    else
+        for (auto& i : v)
+            Int(name, i);
 }
 
 void RecordReader::Texts(std::string_view name, std::vector<std::string>& v)
@@ -121,8 +94,12 @@ void RecordReader::Points(std::string_view name, std::vector<MapPoint>& v)
 {
     int32_t count = Count(8);
     v.assign(static_cast<size_t>(count), MapPoint{});
-    for (auto& p : v)
-        Point(name, p);
+    static_assert(sizeof(MapPoint) == 2 * sizeof(float));
+    if constexpr (std::endian::native == std::endian::little)
+        m_Fs.ReadRaw(v.data(), v.size() * sizeof(MapPoint));
+    else
+        for (auto& p : v)
+            Point(name, p);
 }
 
 void RecordReader::Range(std::string_view name, Data::Range& r)

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/FileStreamEx.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -52,10 +53,11 @@ class RecordReader {
 public:
     RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context) : m_Fs(fs), m_Context(context) {}
 
-    void Int(std::string_view, int32_t& v, IntNames = {});
-    void Byte(std::string_view, uint8_t& v);
-    void Bool(std::string_view, bool& v);
-    void Float(std::string_view, float& v);
+    // The values of every record: inline, as a table is read value by value.
+    void Int(std::string_view, int32_t& v, IntNames = {}) { v = Has(4) ? m_Fs.ReadInt() : 0; }
+    void Byte(std::string_view, uint8_t& v) { v = Has(1) ? m_Fs.ReadByte() : 0; }
+    void Bool(std::string_view, bool& v) { v = Has(1) ? m_Fs.ReadBool() : false; }
+    void Float(std::string_view, float& v) { v = Has(4) ? m_Fs.ReadFloat() : 0.0f; }
     void Text(std::string_view, std::string& v);
     void Point(std::string_view name, MapPoint& p);
     void Ints(std::string_view, std::vector<int32_t>& v, Form = Form::Required);
@@ -131,7 +133,14 @@ public:
     void End();
 
 private:
-    bool Has(size_t n);
+    bool Has(size_t n)
+    {
+        if (!m_Failed && m_Fs.GetRemaining() >= n) [[likely]]
+            return true;
+        if (!m_Failed)
+            Fail("the file ends inside a value");
+        return false;
+    }
     void Fail(std::string_view what);
 
     Vexo::Common::FileStreamEx& m_Fs;
@@ -224,6 +233,22 @@ void ReadTableRecords(RecordReader& io, Add&& add)
         if (io.Failed())
             return;
         add(std::move(record));
+    }
+}
+
+// The same straight into a list of records (no record of its own on the heap); the list
+// is made room for as many as the bytes can hold, at most the count.
+template <typename T>
+void ReadTableRecordList(RecordReader& io, std::vector<T>& list)
+{
+    int32_t count = io.TableCount(T::kMinBytes);
+    list.reserve(list.size() + std::min<size_t>(static_cast<size_t>(count), io.Stream().GetRemaining() / T::kMinBytes));
+    for (int32_t i = 0; i < count && io.More(); ++i) {
+        T::Layout(list.emplace_back(), io);
+        if (io.Failed()) {
+            list.pop_back();
+            return;
+        }
     }
 }
 

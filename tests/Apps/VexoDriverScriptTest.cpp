@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"dump", Kind::Dump, 0, 0, "", ""},
                       GoodLine{"shot loading", Kind::Shot, 0, 0, "loading", ""}));
 
+TEST(VexoDriverScriptTest, ReadsTapsAndDragsInWindowPixels)
+{
+    auto script = DriverScript::Parse("tap 10 20.5\ndrag -5 0 1280 720\n", "touch");
+    ASSERT_EQ(script.Commands().size(), 2u);
+    EXPECT_EQ(script.Commands()[0].kind, Kind::Tap);
+    EXPECT_EQ(script.Commands()[0].points, (std::vector<float>{10, 20.5f}));
+    EXPECT_EQ(script.Commands()[1].kind, Kind::Drag);
+    EXPECT_EQ(script.Commands()[1].points, (std::vector<float>{-5, 0, 1280, 720}));
+}
+
 TEST(VexoDriverScriptTest, ReadsKeysByName)
 {
     auto script = DriverScript::Parse("key Escape\nkey F12\nkey Space\n", "keys");
@@ -96,7 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus"},
                       BadLine{"dump all", "dump takes nothing"},
                       BadLine{"shot ../x", "shot takes a name without folders"},
-                      BadLine{"shot a/b", "shot takes a name without folders"}));
+                      BadLine{"shot a/b", "shot takes a name without folders"},
+                      BadLine{"tap 1", "tap takes X Y, window pixels from -100000 to 100000"},
+                      BadLine{"tap 1 2 3", "tap takes X Y, window pixels from -100000 to 100000"},
+                      BadLine{"tap a b", "tap takes X Y, window pixels from -100000 to 100000"},
+                      BadLine{"tap nan 2", "tap takes X Y, window pixels from -100000 to 100000"},
+                      BadLine{"tap 200000 2", "tap takes X Y, window pixels from -100000 to 100000"},
+                      BadLine{"drag 1 2 3", "drag takes X1 Y1 X2 Y2, window pixels from -100000 to 100000"}));
 
 TEST(VexoDriverScriptTest, AMissingOrOversizedFileIsRefused)
 {

@@ -9,6 +9,7 @@
 #include "Support/UIScope.h"
 #include "UI/UIBigLoading.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,3 +72,30 @@ TEST_F(VexoHomeScriptTest, AClickOnSomethingCoveredFailsWithWhatCoversIt)
                              "Driver script covered:3: view_mode.title reads \"远洋商路\", not \"别处\""));
     EXPECT_EQ(told, std::vector<std::string>{"view_mode.title: 远洋商路"});
 }
+
+// Raw taps and drags at window pixels go through the real hit-testing: a tap off the window
+// or a drag that leaves the login button does nothing; a drag ending on it, or a tap on
+// it, logs in.
+class VexoTouchScriptTest : public VexoHomeScriptTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VexoTouchScriptTest, TapsAndDragsAtWindowPixelsActOnWhatIsThere)
+{
+    const bool tap = GetParam();
+    MainLoop loop(scope.Stage());
+    GameDriver driver(loop, scope.Screen().Clock());
+    driver.RunFrames(120);
+    auto button = driver.Driver().Find("login.LoginBtn");
+    ASSERT_TRUE(button);
+    const Toolkit::Vec2 b = scope.Stage().StageToScreen(button->LocalToGlobal(button->Size() * 0.5f));
+    auto loggedIn = [&] { return !driver.Driver().Find("login") || !driver.Driver().Find("login")->IsVisibleInTree(); };
+    const std::string misses = fmt::format("tap -500 -500\nwait 10\ndrag {} {} 5 5\nwait 10\n", b.x, b.y);
+    EXPECT_EQ(DriverScript::Parse(misses, "misses").Run(driver), 0);
+    EXPECT_FALSE(loggedIn());
+    const std::string hit = tap ? fmt::format("tap {} {}\nwait 30\n", b.x, b.y)
+                                : fmt::format("drag 5 5 {} {}\nwait 10\ndrag {} {} {} {}\nwait 30\n", b.x, b.y, b.x,
+                                              b.y, b.x + 2, b.y + 1);
+    EXPECT_EQ(DriverScript::Parse(hit, "hit").Run(driver), 0);
+    EXPECT_TRUE(loggedIn()) << "a drag that starts elsewhere is no click, one within the button is";
+}
+
+INSTANTIATE_TEST_SUITE_P(TapOrDrag, VexoTouchScriptTest, ::testing::Bool());

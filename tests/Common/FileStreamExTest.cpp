@@ -124,3 +124,22 @@ TEST(FileStreamEx, TooLongTextIsWrittenEmptyToKeepTheStreamInStep)
     EXPECT_EQ(r.ReadString(), "");
     EXPECT_EQ(r.ReadInt(), 5);
 }
+
+// Valid text is copied whole; from the first invalid byte on, each bad byte becomes one
+// replacement character, whether it follows a long ASCII run or a Chinese character.
+TEST(FileStreamEx, DecodesValidTextWholeAndReplacesEachBadByte)
+{
+    const std::string r = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"plain ascii text longer than a word", "plain ascii text longer than a word"},
+        {"渠道：好游快爆", "渠道：好游快爆"},
+        {"0123456789abcdef\xFF", "0123456789abcdef" + r},
+        {"01234567\xC3(89", "01234567" + r + "(89"},
+        {"金币\xE4\xB8", "金币" + r + r},
+        {"\xED\xA0\x80x", r + r + r + "x"},       // a surrogate
+        {"\xC0\xAF" "abcdefghij", r + r + "abcdefghij"}, // an overlong form
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(Kestrola::Vexo::Common::DecodeUtf8({reinterpret_cast<const uint8_t*>(in.data()), in.size()}), out) << in;
+}

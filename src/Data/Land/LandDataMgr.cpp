@@ -12,9 +12,7 @@ void LandDataMgr::Load(Vexo::Common::FileStreamEx& fs)
         if (!m_dicLandInfo.Add(id, std::move(land)))
             Engine::Log::Warning("LandDataMgr Load has the same landId : {}", id);
     });
-    ReadTableRecords<LineInfo>(io, [this](std::unique_ptr<LineInfo> line) {
-        m_AllLineList.push_back(std::move(*line));
-    });
+    ReadTableRecordList(io, m_AllLineList);
     io.Ints("DefaultUnlockList", m_DefaultUnlockList);
     io.End();
 }
