@@ -17,6 +17,7 @@
 #include "Logic/StepEachFrame.h"
 #include "Logic/Time/TimeLogic.h"
 #include "StartFailure.h"
+#include "UI/GameViews.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIMgr.h"
 #include "UI/UIPkgNames.h"
@@ -47,6 +48,7 @@ void GameMain::Update()
 {
     Logic::LogicMgr::OnUpdate();
     UI::UIMgr::OnUpdate();
+    UI::GameViews::Instance().UpdateScenes();
 }
 
 void GameMain::OnApplicationFocus(bool hasFocus)
@@ -61,6 +63,7 @@ void GameMain::OnApplicationQuit()
 {
     StartFailure::RemoveScreen();
     UI::UIMgr::DestoryAll();
+    UI::GameViews::Instance().UnloadScenes();
 }
 
 void GameMain::InitGameLoader() const

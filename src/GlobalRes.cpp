@@ -6,6 +6,15 @@
 
 namespace Kestrola::Vexo {
 
+GlobalRes::Fields GlobalRes::SeaScene()
+{
+    Fields fields;
+    fields.m_SelectLandMat = {"selectLand", Toolkit::Color::FromRgba8(255, 214, 120, 235), 4};
+    fields.m_MapCamera = {{0, 0}, 3.5f};
+    fields.m_objFog = {{"fog_small", 170}, {"fog_medium", 210}, {"fog_large", 250}};
+    return fields;
+}
+
 GlobalRes::GlobalRes(Fields fields) : m_Fields(std::move(fields))
 {
     if (m_Instance)

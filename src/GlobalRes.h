@@ -1,6 +1,5 @@
 #pragma once
 #include "Toolkit/Geometry.h"
-#include "Toolkit/ImageDef.h"
 
 #include <memory>
 #include <optional>
@@ -22,11 +21,13 @@ struct SceneCamera {
     float orthographicSize = 0; // half the visible height, in map units
 };
 
-// A scene-object template, told apart by its name; its look is drawn by code.
+// A fog bank's template, told apart by its name: how far its mist reaches round its own
+// point and each land it hides, and its colours. The bank itself is drawn by code.
 struct SceneTemplate {
     std::string name;
-    Toolkit::Vec2 size;
-    Toolkit::ArtSpec art;
+    float reach = 200;
+    Toolkit::Color mist{0.92f, 0.91f, 0.87f, 1};
+    Toolkit::Color fold{0.55f, 0.6f, 0.62f, 1};
 };
 
 // The few resources the scene itself supplies, set when the scene is made and only read
@@ -40,6 +41,9 @@ public:
         SceneCamera m_MapCamera;
         std::vector<SceneTemplate> m_objFog;
     };
+    // The sea scene as the game ships it: a gold highlight, the camera at the home screen's
+    // zoom, and the three fog banks the tables name; no fonts.
+    static Fields SeaScene();
 
     explicit GlobalRes(Fields fields);
     ~GlobalRes();

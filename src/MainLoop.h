@@ -46,7 +46,7 @@ public:
     // Creation, then the start before the first frame.
     explicit MainLoop(Setup setup);
     // The screens on that stage, the world from the resource folder.
-    MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources = {});
+    MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources = GlobalRes::SeaScene());
     // Quits when that has not happened yet.
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;

@@ -32,6 +32,9 @@ int main(int argc, char** argv)
     packUi->add_option("SRC", source, "folder of UI package files")->required();
     packUi->add_option("OUT", out, "resource folder to write UIs/ into")->required();
 
+    auto* chart = app.add_subcommand("chart", "write the land map's lands (SRC/ui/package_map/lands.json) "
+                                              "from SRC/tables/land.json, and the outlines missing in lands/");
+    chart->add_option("SRC", source, "authoring folder")->required();
     auto* sounds = app.add_subcommand("sounds", "synthesise the game's sounds into OUT/Sounds/*.sound");
     sounds->add_option("OUT", out, "resource folder to write Sounds/ into")->required();
 
@@ -46,6 +49,8 @@ int main(int argc, char** argv)
         return DataTool::RunCheck(source);
     if (*packUi)
         return DataTool::RunPackUi(source, out);
+    if (*chart)
+        return DataTool::RunChart(source);
     if (*sounds)
         return DataTool::RunSounds(out);
     if (*dump)

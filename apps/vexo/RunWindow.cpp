@@ -49,11 +49,10 @@ private:
 
 GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
 {
-    GlobalRes::Fields fields;
+    GlobalRes::Fields fields = GlobalRes::SeaScene();
     // The one CJK font carries the Latin letters too.
     fields.m_CNFont = window.Fonts().Path();
     fields.m_EnFont = fields.m_CNFont;
-    fields.m_SelectLandMat = {"selectLand", Toolkit::Color::FromRgba8(255, 214, 120, 220), 4};
     return fields;
 }
 

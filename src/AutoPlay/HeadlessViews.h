@@ -17,6 +17,9 @@ public:
 
     Engine::Task ShowViewSync(Logic::GameView view) override;
     void HideView(Logic::GameView view) override;
+    // Without a screen there is no scene and no package to load.
+    Engine::Task LoadSceneSync(std::string) override { return {}; }
+    Engine::Task LoadUISync(std::string) override { return {}; }
     void ShowLoading() override { m_Loading = true; }
     void HideLoading() override { m_Loading = false; }
     void SetModalLayerColor(float r, float g, float b, float a) override { m_ModalColor = {r, g, b, a}; }

@@ -14,6 +14,8 @@ public:
         return {};
     }
     void HideView(GameView) override {}
+    Engine::Task LoadSceneSync(std::string) override { return {}; }
+    Engine::Task LoadUISync(std::string) override { return {}; }
     void ShowLoading() override {}
     void HideLoading() override {}
     void SetModalLayerColor(float, float, float, float) override {}

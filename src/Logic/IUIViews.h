@@ -1,6 +1,8 @@
 #pragma once
 #include "Engine/Task.h"
 
+#include <string>
+
 namespace Kestrola::Vexo::Logic {
 
 // The two full-screen views the game flow moves between.
@@ -15,6 +17,10 @@ public:
     // Loads the view's package, creates the view once and shows it.
     virtual Engine::Task ShowViewSync(GameView view) = 0;
     virtual void HideView(GameView view) = 0;
+    // Loads a scene beside the ones loaded ("sea": the land map), a step a frame until done.
+    virtual Engine::Task LoadSceneSync(std::string sceneName) = 0;
+    // Makes sure a UI package is loaded and registered.
+    virtual Engine::Task LoadUISync(std::string pkgName) = 0;
     virtual void ShowLoading() = 0;
     virtual void HideLoading() = 0;
     // Components from 0 to 1.

@@ -249,13 +249,23 @@ void Component::OnSizeChanged()
         m_ScrollPane->Clamp();
 }
 
+bool Component::IsCulled(const Object& child) const
+{
+    if (!m_CullRect)
+        return false;
+    Rect box = child.BoxInParent();
+    const Rect& view = *m_CullRect;
+    return box.Right() < view.x || box.x > view.Right() || box.Bottom() < view.y || box.y > view.Bottom();
+}
+
 void Component::UpdateLayout()
 {
     if (m_FullScreen)
         if (Stage* stage = Stage::Current())
             SetSize(stage->Size());
     for (size_t i = 0; i < m_Children.size(); ++i)
-        m_Children[i]->UpdateLayout();
+        if (!IsCulled(*m_Children[i]))
+            m_Children[i]->UpdateLayout();
     if (m_ScrollPane)
         m_ScrollPane->Clamp();
 }

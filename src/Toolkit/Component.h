@@ -2,6 +2,7 @@
 #include "Toolkit/Object.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
     // The far corner of the children's boxes.
     Vec2 ContentSize() const;
 
+    // Children whose boxes lie wholly outside the rect (in this component's own space) are
+    // neither laid out, drawn nor hit: a large page then costs only what is in view.
+    void SetCullRect(std::optional<Rect> rect) { m_CullRect = rect; }
+    const std::optional<Rect>& CullRect() const { return m_CullRect; }
+    bool IsCulled(const Object& child) const;
+
     // Follows the stage size from now on.
     void MakeFullScreen();
     bool IsFullScreen() const { return m_FullScreen; }
@@ -87,6 +94,7 @@ private:
     std::vector<std::shared_ptr<Controller>> m_Controllers;
     std::vector<std::shared_ptr<Transition>> m_Transitions;
     std::unique_ptr<ScrollPane> m_ScrollPane;
+    std::optional<Rect> m_CullRect;
     Overflow m_Overflow = Overflow::Visible;
     bool m_Opaque = true;
     bool m_FullScreen = false;

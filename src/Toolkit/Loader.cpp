@@ -80,7 +80,7 @@ void Loader::Draw(IRenderer& renderer, const DrawState& state) const
         Vec2 drawn = natural * s * state.scale;
         r = {r.x + (r.width - drawn.x) / 2, r.y + (r.height - drawn.y) / 2, drawn.x, drawn.y};
     }
-    DrawImageDef(renderer, *m_Image, r, m_Tint, m_Filter, state);
+    DrawImageDef(renderer, *m_Image, r, m_Tint, m_Filter, state, m_Outline);
 }
 
 void Loader::Dispose()

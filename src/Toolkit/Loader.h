@@ -1,5 +1,6 @@
 #pragma once
 #include "Toolkit/Component.h"
+#include "Toolkit/Image.h"
 #include "Toolkit/ImageDef.h"
 
 namespace Kestrola::Vexo::Toolkit {
@@ -30,6 +31,9 @@ public:
     const ColorFilter& Filter() const { return m_Filter; }
     void SetFilter(const ColorFilter& f) { m_Filter = f; }
     void ResetFilter() { m_Filter = {}; }
+    const ImageOutline& Outline() const { return m_Outline; }
+    // Round an image shown; a width of 0 draws none.
+    void SetOutline(const ImageOutline& outline) { m_Outline = outline; }
 
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override { return m_Url; }
@@ -48,6 +52,7 @@ private:
     bool m_AutoSize = false;
     Color m_Tint = Color::White();
     ColorFilter m_Filter;
+    ImageOutline m_Outline;
 };
 
 } // namespace Kestrola::Vexo::Toolkit

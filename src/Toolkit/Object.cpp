@@ -5,6 +5,8 @@
 #include "Toolkit/Stage.h"
 #include "Toolkit/Tween.h"
 
+#include <cmath>
+
 namespace Kestrola::Vexo::Toolkit {
 
 namespace {
@@ -67,6 +69,13 @@ bool Object::IsOnStage() const
         top = top->m_Parent;
     Stage* stage = Stage::Current();
     return stage && top == &stage->Root();
+}
+
+Rect Object::BoxInParent() const
+{
+    Vec2 pivot = m_Pivot * m_Size;
+    Vec2 a = m_Position + pivot - pivot * m_Scale, b = a + m_Size * m_Scale;
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 Vec2 Object::LocalToParent(Vec2 p) const

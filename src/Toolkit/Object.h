@@ -130,6 +130,8 @@ public:
     // A point of this object's space in another object's space.
     Vec2 TransformPoint(Vec2 p, const Object& target) const;
     Rect GlobalRect() const;
+    // The object's box in its parent's space, after its scale (the parent's scrolling aside).
+    Rect BoxInParent() const;
 
     void AddHandler(EventType type, EventHandler handler);
     void OnClick(EventHandler handler) { AddHandler(EventType::Click, std::move(handler)); }

@@ -39,8 +39,9 @@ ObjectPtr HitObject(const ObjectPtr& object, Vec2 parentPos)
         return nullptr;
     const auto& children = component->Children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (auto hit = HitObject(*it, p))
-            return hit;
+        if (!component->IsCulled(**it))
+            if (auto hit = HitObject(*it, p))
+                return hit;
     return inside && component->Opaque() ? object : nullptr;
 }
 

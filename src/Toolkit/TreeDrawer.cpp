@@ -40,7 +40,8 @@ void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, 
     if (clip)
         renderer.PushClip(state.screenRect);
     for (const auto& child : component->Children())
-        DrawObject(*child, mine, state.alpha, state.grayed, renderer);
+        if (!component->IsCulled(*child))
+            DrawObject(*child, mine, state.alpha, state.grayed, renderer);
     if (clip)
         renderer.PopClip();
 }

@@ -1,6 +1,8 @@
 #include "UI/GameViews.h"
 
+#include "Engine/Log.h"
 #include "Toolkit/Stage.h"
+#include "UI/Land/UI_Land_Map.h"
 #include "UI/Mode/UI_Mode_Wnd.h"
 #include "UI/Placeholder/PlaceholderView.h"
 #include "UI/UIBigLoading.h"
@@ -8,6 +10,10 @@
 #include "UI/UIMgr.h"
 
 namespace Kestrola::Vexo::UI {
+
+namespace {
+constexpr const char* kSeaScene = "sea";
+} // namespace
 
 GameViews& GameViews::Instance()
 {
@@ -44,6 +50,31 @@ Engine::Task GameViews::ShowViewSync(Logic::GameView view)
 void GameViews::HideView(Logic::GameView view)
 {
     UIMgr::HideUI(View(view).ViewInfo());
+}
+
+Engine::Task GameViews::LoadSceneSync(std::string sceneName)
+{
+    if (sceneName == kSeaScene)
+        Land::UI_Land_Map::Load();
+    else
+        Engine::Log::Error("GameViews: no scene {}", sceneName);
+    co_return;
+}
+
+void GameViews::UpdateScenes()
+{
+    if (auto* map = Land::UI_Land_Map::Instance())
+        map->Update();
+}
+
+void GameViews::UnloadScenes()
+{
+    Land::UI_Land_Map::Unload();
+}
+
+Engine::Task GameViews::LoadUISync(std::string pkgName)
+{
+    return UIMgr::LoadUISync(std::move(pkgName));
 }
 
 void GameViews::ShowLoading()

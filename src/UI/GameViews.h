@@ -15,9 +15,17 @@ public:
 
     Engine::Task ShowViewSync(Logic::GameView view) override;
     void HideView(Logic::GameView view) override;
+    // "sea": the land map's scene, loaded once and kept until UnloadScenes.
+    Engine::Task LoadSceneSync(std::string sceneName) override;
+    Engine::Task LoadUISync(std::string pkgName) override;
     void ShowLoading() override;
     void HideLoading() override;
     void SetModalLayerColor(float r, float g, float b, float a) override;
+
+    // Every frame, after the views: the loaded scenes.
+    void UpdateScenes();
+    // At quit: the scenes go.
+    void UnloadScenes();
 
     // The home view (VIEW_HOME) and the in-game main view (VIEW_GAMING).
     ViewBase& ModeView();

@@ -11,6 +11,15 @@
 namespace Kestrola::Vexo::Logic::Fight {
 class FightTips;
 }
+namespace Kestrola::Vexo::Logic::Land {
+class LandData;
+}
+namespace Kestrola::Vexo::Logic::Player {
+class RoleData;
+}
+namespace Kestrola::Vexo::Logic::Boat {
+class BoatData;
+}
 
 namespace Kestrola::Vexo::UI {
 
@@ -68,6 +77,12 @@ public:
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
+    // The windows the chart opens (UIWindowsMap.cpp), made by their screens' engineers.
+    static void ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>& land);
+    static void ShowShipInfoWindow(const std::shared_ptr<Logic::Player::RoleData>& role);
+    static void ShowBuildingWindow();
+    // pos: the stage point beside the boat's marker.
+    static void ShowBoatOperationWindow(const std::shared_ptr<Logic::Boat::BoatData>& boat, Toolkit::Vec2 pos);
 
     static const std::vector<Toolkit::WindowPtr>& WindowList() { return s_WindowList; }
     // The registered windows of a package; empty when it has none.

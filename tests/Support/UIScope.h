@@ -12,6 +12,7 @@
 #include "Support/StageScope.h"
 #include "Support/WholeGame.h"
 #include "Toolkit/Window.h"
+#include "UI/GameViews.h"
 #include "UI/UIMgr.h"
 #include "UI/UIWindows.h"
 
@@ -72,6 +73,7 @@ inline UIScope::~UIScope()
     for (const auto& view : std::vector(UI::UIMgr::CurShowingViewList()))
         UI::UIMgr::HideUI(view);
     UI::UIMgr::DestoryAll();
+    UI::GameViews::Instance().UnloadScenes();
     UI::UIWindows::DestroyWindow("package_game");
     UI::UIWindows::DestroyWindow("package_map");
     Loader::UIPackageLoader::Instance().Loader().ReleaseAllAsset();

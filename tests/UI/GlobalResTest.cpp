@@ -12,7 +12,7 @@ GlobalRes::Fields Scene()
     fields.m_CNFont = "cn.ttc";
     fields.m_EnFont = "en.ttf";
     fields.m_SelectLandMat = {"selectLand", Toolkit::Color::White(), 4};
-    fields.m_objFog = {{"fog_a", {100, 50}, {}}, {"fog_b", {80, 80}, {}}, {"fog_a", {10, 10}, {}}};
+    fields.m_objFog = {{"fog_a", 100}, {"fog_b", 80}, {"fog_a", 10}};
     return fields;
 }
 
@@ -33,8 +33,17 @@ TEST(GlobalResTest, AFogIsACopyOfTheFirstTemplateOfItsName)
     GlobalRes res(Scene());
     auto fog = res.GetFog("fog_a");
     ASSERT_TRUE(fog);
-    EXPECT_EQ(fog->size, (Toolkit::Vec2{100, 50}));
+    EXPECT_EQ(fog->reach, 100);
     EXPECT_FALSE(res.GetFog("fog_c"));
+}
+
+TEST(GlobalResTest, TheShippedSceneHasTheTablesFogBanksAndAHighlight)
+{
+    GlobalRes res(GlobalRes::SeaScene());
+    for (const char* name : {"fog_small", "fog_medium", "fog_large"})
+        EXPECT_TRUE(res.GetFog(name)) << name;
+    EXPECT_GT(res.SelectLandMat()->width, 0);
+    EXPECT_FLOAT_EQ(res.MapCamera().orthographicSize, 3.5f);
 }
 
 TEST(GlobalResTest, TheSceneHoldsOneInstanceWhileItLives)

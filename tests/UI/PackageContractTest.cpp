@@ -4,6 +4,9 @@
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
 #include "Toolkit/Graph.h"
+#include "Toolkit/Image.h"
+#include "Toolkit/LineMesh.h"
+#include "Toolkit/ProgressBar.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/Package.h"
@@ -11,6 +14,7 @@
 #include "Toolkit/Packages.h"
 #include "Toolkit/TextField.h"
 #include "UI/UIPackages.h"
+#include "UI/Land/ChartItems.h"
 #include "UI/UIPkgNames.h"
 
 #include <nlohmann/json.hpp>
@@ -27,7 +31,7 @@ using namespace Kestrola::Vexo::Toolkit;
 
 namespace {
 
-enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image };
+enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, Line, ProgressBar };
 
 // One name a screen binds. path is a child path inside the component (empty: the
 // component itself); detail is the controller or transition name, or a list's item.
@@ -75,8 +79,37 @@ const Bind kBinds[] = {
     {"package_game", "DialogueWindow", "closeBtn", Kind::Button},
     {"package_game", "DialogueWindow", "content", Kind::Text},
     {"package_game", "FightTipWindow", "closeBtn", Kind::Button},
-    // Land map.
+    // Land map, its markers and the battle marker.
     {"package_map", "LandMap_Wnd", "LandPage", Kind::Component},
+    {"package_map", "LandPage", "center1", Kind::Graph},
+    {"package_map", "LandPage", "center6", Kind::Graph},
+    {"package_map", "markCom", "", Kind::Component},
+    {"package_map", "NationFlagCom", "icon", Kind::Loader},
+    {"package_map", "FlagCom", "icon", Kind::Loader},
+    {"package_map", "FlagCom", "", Kind::Transition, "disappear"},
+    {"package_map", "lineCom", "n0", Kind::Line},
+    {"package_map", "boatCom", "icon", Kind::Loader},
+    {"package_map", "boatCom", "progress", Kind::ProgressBar},
+    {"package_map", "boatCom", "n9", Kind::Text},
+    {"package_map", "boatCom", "effect", Kind::Graph},
+    {"package_map", "boatTipsCom", "title", Kind::Text},
+    {"package_map", "boatTipsCom", "", Kind::Transition, "show"},
+    {"package_map", "Component_animate_weiyi", "", Kind::Transition, "move"},
+    {"package_map", "Component_animate_weiyi", "population", Kind::Component},
+    {"package_map", "Component_animate_weiyi", "population.title", Kind::Text},
+    {"package_map", "populationCom", "", Kind::Transition, "show"},
+    {"package_map", "FightCom", "selfNode", Kind::Component},
+    {"package_map", "FightCom", "enemyNode", Kind::Component},
+    {"package_map", "FightCom", "selfNode.high", Kind::Image},
+    {"package_map", "FightCom", "selfNode.curValue", Kind::Image},
+    {"package_map", "FightCom", "selfNode.blood", Kind::Text},
+    {"package_map", "FightCom", "selfNode.ShedEffect", Kind::Graph},
+    {"package_map", "FightCom", "enemyNode.high", Kind::Image},
+    {"package_map", "FightCom", "enemyNode.curValue", Kind::Image},
+    {"package_map", "FightCom", "enemyNode.blood", Kind::Text},
+    {"package_map", "FightCom", "enemyNode.ShedEffect", Kind::Graph},
+    {"package_map", "shedBloodCom", "blood", Kind::Text},
+    {"package_map", "shedBloodCom", "", Kind::Transition, "show"},
 };
 
 std::string Describe(const Bind& b)
@@ -88,7 +121,7 @@ std::string Describe(const Bind& b)
 // Whether the object is of the bound kind; the reason when it is not.
 std::string Check(const Bind& b)
 {
-    if (b.kind == Kind::Image)
+    if (b.kind == Kind::Image && !*b.path)
         return Packages::GetImageByUrl(Packages::GetItemUrl(b.package, b.component)) ? "" : "no such image";
     auto root = std::dynamic_pointer_cast<Component>(Packages::CreateObject(b.package, b.component));
     if (!root)
@@ -119,8 +152,14 @@ std::string Check(const Bind& b)
         std::string url = Packages::GetItemUrl(b.package, b.detail);
         return list && !url.empty() && list->DefaultItem() == url ? "" : "the list's item is not " + std::string(b.detail);
     }
+    case Kind::Line:
+        return dynamic_cast<LineMesh*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a line";
+    case Kind::ProgressBar:
+        return dynamic_cast<ProgressBar*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a progress bar";
     case Kind::Image:
-        break;
+        if (!*b.path)
+            break;
+        return dynamic_cast<Toolkit::Image*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not an image";
     }
     return "";
 }
@@ -227,4 +266,39 @@ TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
     auto list = window->GetChildAs<List>("regimeList");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
+}
+
+// Every land of the table has its loader in the page and its component with the children
+// the land marker binds.
+TEST_F(PackageContractTest, EveryLandOfTheTableHasItsLoaderAndComponent)
+{
+    std::ifstream in(Testing::SourceTreePath("data/tables/land.json"));
+    auto table = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    auto lands = UI::Land::ChartLandsFromTable(table, error);
+    ASSERT_EQ(error, "");
+    ASSERT_FALSE(lands.empty());
+    for (const auto& land : lands) {
+        std::string component = UI::Land::LandComponentName(land.id);
+        EXPECT_EQ(Check({"package_map", "LandPage", std::to_string(land.id).c_str(), Kind::Loader}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "img", Kind::Image}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "name", Kind::Text}), "") << land.id;
+        EXPECT_EQ(Check({"package_map", component.c_str(), "fight", Kind::Graph}), "") << land.id;
+        if (land.type == Common::LandType::RegimeLead) {
+            EXPECT_EQ(Check({"package_map", component.c_str(), "flag", Kind::Graph}), "") << land.id;
+        }
+    }
+}
+
+// The page's lands are what `vexo-data chart data` makes of the land table and the outlines:
+// a land added to the table without running it fails here.
+TEST(PackageContractChartTest, TheLandsFragmentIsUpToDateWithTheLandTable)
+{
+    std::string error;
+    auto source = UI::Land::MakeChartSource(Testing::SourceTreePath("data"), error);
+    ASSERT_EQ(error, "");
+    EXPECT_TRUE(source.newOutlines.empty()) << "an outline is missing: run vexo-data chart data";
+    std::ifstream in(Testing::SourceTreePath("data/ui/package_map/lands.json"), std::ios::binary);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(kept == source.fragment) << "data/ui/package_map/lands.json is out of date: run vexo-data chart data";
 }

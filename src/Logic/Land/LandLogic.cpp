@@ -8,10 +8,13 @@
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Boat/SailData.h"
 #include "Logic/GameRandom.h"
+#include "Logic/IUIViews.h"
+#include "Logic/Land/LandDominance.h"
 #include "Logic/Land/LandSettlementData.h"
 #include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RoleData.h"
+#include "Logic/StepEachFrame.h"
 
 #include <algorithm>
 
@@ -30,6 +33,10 @@ int32_t LandLogic::s_MainLandId = LandLogic::kFirstMainLandId;
 std::unique_ptr<RouteGraph> LandLogic::s_RouteGraph;
 
 namespace {
+
+// The scene of the land map and its UI package.
+constexpr const char* kSeaScene = "sea";
+constexpr const char* kMapPackage = "package_map";
 
 // A land's exploration against a fog's need, which the table holds as a signed int.
 bool Reaches(uint64_t explore, int32_t need) { return need <= 0 || explore >= static_cast<uint64_t>(need); }
@@ -51,6 +58,7 @@ void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
     Boat::BoatLogic::OnInit(info);
     AddLand(s_MainLandId);
     OnUnlockLandList(Data::StaticData::LandMgr().DefaultUnlockList());
+    LandDominance::OnInit();
 }
 
 void LandLogic::OnDestroy()
@@ -64,6 +72,7 @@ void LandLogic::OnDestroy()
     s_LandList.clear();
     s_LockFogList.clear();
     s_RouteGraph.reset();
+    LandDominance::OnDestroy();
 }
 
 void LandLogic::AddLand(int32_t landId)
@@ -99,9 +108,10 @@ std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList()
 
 Engine::Task LandLogic::ShowLandMapSync()
 {
+    co_await StepEachFrame(UIViews().LoadSceneSync(kSeaScene));
     CheckUnlockFog();
+    co_await StepEachFrame(UIViews().LoadUISync(kMapPackage));
     Common::Messenger<>::Broadcast(MessengerEventDef::LAND_MAP_START, MessengerMode::DONT_REQUIRE_LISTENER);
-    co_return;
 }
 
 void LandLogic::EnterMap()

@@ -39,8 +39,8 @@ public:
     static std::vector<std::shared_ptr<LandData>> GetUnlockLandList();
     static const std::vector<std::shared_ptr<LandData>>& AllLandData() { return s_LandList; }
 
-    // The logic's part of showing the map at start-up, stepwise: the fogs, then
-    // LAND_MAP_START for the map view.
+    // Shows the map at start-up, stepwise: the sea scene, the fogs, the map's UI package,
+    // then LAND_MAP_START for the map view.
     static Engine::Task ShowLandMapSync();
     static void EnterMap();
     static void CheckUnlockFog();

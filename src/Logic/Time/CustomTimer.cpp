@@ -4,6 +4,8 @@
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Logic::Time {
 
 void CustomTimer::Start(Common::Callback<> callback, float nDelayTime, int32_t nNum)
@@ -37,6 +39,16 @@ void CustomTimer::OnUpdate(int64_t curTime)
     m_Process = Common::SaturateCast<int32_t>(seconds / m_DelayTime * 100.0);
     if (seconds >= m_DelayTime)
         OnCallback();
+}
+
+float CustomTimer::Progress() const
+{
+    if (!m_IsStart)
+        return std::clamp(static_cast<float>(m_Process) / 100.0f, 0.0f, 1.0f);
+    if (m_DelayTime <= 0)
+        return 1;
+    double seconds = static_cast<double>(TimeLogic::CurElapsedTime() - m_StartTime) / 1e9;
+    return static_cast<float>(std::clamp(seconds / static_cast<double>(m_DelayTime), 0.0, 1.0));
 }
 
 void CustomTimer::OnCallback()
@@ -91,6 +103,12 @@ void TimerHandle::Stop()
 {
     if (auto* t = Live())
         t->Stop();
+}
+
+float TimerHandle::Progress() const
+{
+    auto* t = Live();
+    return t ? t->Progress() : 0;
 }
 
 int32_t TimerHandle::Process() const

@@ -18,6 +18,9 @@ public:
     void Resume() { m_IsStart = true; }
     void Stop();
     int32_t Process() const { return m_Process; }
+    // How far the current period has run, 0 to 1, read from the game clock now (finer than
+    // Process, which moves in whole percents at the calendar's walk).
+    float Progress() const;
     bool IsStart() const { return m_IsStart; }
     float DelayTime() const { return m_DelayTime; }
 
@@ -52,6 +55,7 @@ public:
     void Resume();
     void Stop();
     int32_t Process() const;
+    float Progress() const;
     bool IsStart() const;
     void Reset() { *this = TimerHandle(); }
     bool operator==(const TimerHandle&) const = default;

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Logic/Home/HomeLogic.h"
 #include "Logic/IUIWindows.h"
+#include "Logic/Land/LandDominance.h"
 #include "Logic/Land/LandLogic.h"
 
 #include <algorithm>
@@ -118,6 +119,8 @@ void TimeLogic::Respwan(TimerHandle& timer)
 
 void TimeLogic::OnEachMonthEvent()
 {
+    // The lands' leaders are settled before the map recolours after them.
+    Land::LandDominance::CheckRegime();
     Common::Messenger<>::Broadcast(Common::MessengerEventDef::LAND_CHECK_REGIME,
                                    Common::MessengerMode::DONT_REQUIRE_LISTENER);
 }

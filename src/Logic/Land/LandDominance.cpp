@@ -1,0 +1,117 @@
+#include "Logic/Land/LandDominance.h"
+
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Data/StaticData.h"
+#include "Logic/Fight/FightLandData.h"
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Land/SettlementData.h"
+#include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Logic/Time/TimeLogic.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::Logic::Land {
+
+using Common::MessengerEventDef;
+using FightPtr = std::shared_ptr<Fight::FightLandData>;
+
+void LandDominance::OnInit()
+{
+    OnDestroy();
+    s_Listening = true;
+    Common::Messenger<Holder, int32_t>::AddListener(MessengerEventDef::LAND_REGIME_FLAG, &LandDominance::OnRegimeFlag);
+    Common::Messenger<>::AddListener(MessengerEventDef::GAME_START, &LandDominance::OnGameStart);
+    Common::Messenger<FightPtr>::AddListener(MessengerEventDef::LAND_FLAG_REMOVE, &LandDominance::OnFlagRemove);
+}
+
+void LandDominance::OnDestroy()
+{
+    if (s_Listening) {
+        Common::Messenger<Holder, int32_t>::RemoveListener(MessengerEventDef::LAND_REGIME_FLAG, &LandDominance::OnRegimeFlag);
+        Common::Messenger<>::RemoveListener(MessengerEventDef::GAME_START, &LandDominance::OnGameStart);
+        Common::Messenger<FightPtr>::RemoveListener(MessengerEventDef::LAND_FLAG_REMOVE, &LandDominance::OnFlagRemove);
+        s_Listening = false;
+    }
+    s_Flags.clear();
+    s_Dominant.clear();
+}
+
+void LandDominance::OnRegimeFlag(Holder role, int32_t landId)
+{
+    s_Flags[landId].push_back(std::move(role));
+}
+
+void LandDominance::OnGameStart()
+{
+    for (const auto& [landId, info] : Data::StaticData::LandMgr().AllLand())
+        if (auto natives = Player::AboriginalLogic::GetRegimeLandData(landId); natives && natives->CurSettlement())
+            s_Flags[landId].push_back(natives);
+}
+
+void LandDominance::OnFlagRemove(FightPtr fight)
+{
+    if (!fight)
+        return;
+    // The beaten side loses its first flag on the land: the rival's when the player won.
+    Holder loser;
+    if (fight->CurFightTips() && fight->CurFightTips()->CurTipsType() == Fight::FightTipsType::Suc &&
+        fight->EnemyFightData())
+        loser = fight->EnemyFightData()->CurRoleData();
+    auto& flags = s_Flags[fight->LandId()];
+    if (auto it = std::find(flags.begin(), flags.end(), loser); it != flags.end())
+        flags.erase(it);
+    CheckLand(fight->LandId());
+}
+
+void LandDominance::CheckRegime()
+{
+    for (const auto& [landId, flags] : s_Flags)
+        CheckLand(landId);
+}
+
+void LandDominance::CheckLand(int32_t landId)
+{
+    auto land = LandLogic::GetLandDataById(landId);
+    auto it = s_Flags.find(landId);
+    if (!land || it == s_Flags.end() || it->second.empty() || land->CurLandBuildProcess() == Common::LandBuildProcess::None)
+        return;
+    Holder best;
+    uint64_t most = 0;
+    for (const auto& holder : it->second) {
+        uint64_t people = holder ? holder->TotalHuman() : land->Human();
+        if (people > most) {
+            most = people;
+            best = holder;
+        }
+    }
+    Holder& current = s_Dominant[landId];
+    if (best == current)
+        return;
+    current = best;
+    if (best)
+        return;
+    const auto* settlement = dynamic_cast<const SettlementData*>(land->CurBuildData().get());
+    if (settlement && land->CurBuildData()->CurBuildType() == Common::LandBuildType::Settlement)
+        Player::PlayerLogic::AddSumData(Player::SumData(Common::DialogueType::DominateLand, Time::TimeLogic::CurTime(),
+                                                        settlement->CurSettlementInfo()
+                                                            ? settlement->CurSettlementInfo()->Name()
+                                                            : std::string(),
+                                                        landId));
+}
+
+LandDominance::Holder LandDominance::DominantRole(int32_t landId)
+{
+    auto it = s_Dominant.find(landId);
+    return it == s_Dominant.end() ? nullptr : it->second;
+}
+
+const std::vector<LandDominance::Holder>& LandDominance::Flags(int32_t landId)
+{
+    static const std::vector<Holder> kNone;
+    auto it = s_Flags.find(landId);
+    return it == s_Flags.end() ? kNone : it->second;
+}
+
+} // namespace Kestrola::Vexo::Logic::Land
