@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace Kestrola::Vexo::UI::Land {
 
@@ -38,6 +39,7 @@ using Common::MessengerEventDef;
 using Data::StaticData;
 using Logic::Land::LandLogic;
 using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
+using Toolkit::Rect;
 using Toolkit::Vec2;
 
 namespace {
@@ -191,10 +193,29 @@ void UI_LandMap_Wnd::MakeSea()
         }
         label->SetText(spaced);
         label->UpdateLayout();
-        // Between the lands of the sea rather than on one of them.
-        label->SetPosition(centre + Vec2{-label->Width() / 2, 140});
+        // Between the lands of the sea rather than on one of them: the place near the middle of
+        // its lands that the fewest land covers.
+        float best = -1;
+        Vec2 place;
+        for (Vec2 offset : {Vec2{0, 140}, Vec2{0, -240}, Vec2{0, 20}, Vec2{-260, 140}, Vec2{260, 140}, Vec2{-260, -240},
+                            Vec2{260, -240}, Vec2{0, 300}, Vec2{0, -400}}) {
+            Rect box{centre.x + offset.x - label->Width() / 2, centre.y + offset.y, label->Width(), label->Height()};
+            float covered = 0;
+            for (const auto& [landId, loader] : m_dicLandLoader) {
+                Rect over = box.Intersect(loader->BoxInParent());
+                covered += over.width * over.height;
+            }
+            if (best < 0 || covered < best) {
+                best = covered;
+                place = {box.x, box.y};
+            }
+            if (covered == 0)
+                break;
+        }
+        label->SetPosition(place);
         m_comMap->AddChildAt(label, index++);
     }
+    m_LandBase = index;
 }
 
 void UI_LandMap_Wnd::GetLandItem(int32_t landId)
@@ -239,6 +260,27 @@ void UI_LandMap_Wnd::OnInitFogSync()
     for (const auto& land : LandLogic::GetUnlockLandList())
         if (auto* item = LandItem(land->CurLandId()))
             item->RefreshItem();
+    RestackFog();
+}
+
+void UI_LandMap_Wnd::RestackFog()
+{
+    std::unordered_set<int32_t> hidden;
+    for (const auto& fog : m_FogList)
+        if (fog->CurFogInfo())
+            hidden.insert(fog->CurFogInfo()->UnlockList().begin(), fog->CurFogInfo()->UnlockList().end());
+    int index = m_LandBase;
+    for (const auto& item : m_CurLandList) {
+        if (!hidden.contains(item->LandId()))
+            continue;
+        if (item->LandLoader())
+            m_comMap->SetChildIndex(*item->LandLoader(), index++);
+        if (item->MarkCom())
+            m_comMap->SetChildIndex(*item->MarkCom(), index++);
+    }
+    for (const auto& fog : m_FogList)
+        m_comMap->SetChildIndex(*fog->Root(), index++);
+    m_AboveFog = index;
 }
 
 void UI_LandMap_Wnd::GetFogItem(const Data::Land::FogInfo& fog)
@@ -278,6 +320,7 @@ void UI_LandMap_Wnd::OnUnlockFogEvent(const Data::Land::FogInfo* fog)
     for (int32_t landId : fog->UnlockList())
         if (auto* item = LandItem(landId))
             item->RefreshItem();
+    RestackFog();
 }
 
 void UI_LandMap_Wnd::OnClickLandItemEvent(UI_LandMap_Item* item)
@@ -304,8 +347,10 @@ void UI_LandMap_Wnd::SelectLand(UI_LandMap_Item* item)
 {
     m_CurSelectLand = item;
     item->OnSelectEvent();
-    if (item->LandLoader())
+    if (item->LandLoader()) {
+        m_SelectFrom = m_comMap->GetChildIndex(*item->LandLoader());
         m_comMap->SetChildIndex(*item->LandLoader(), m_comMap->ChildCount() - 1);
+    }
 }
 
 void UI_LandMap_Wnd::OnClearSelectEvent()
@@ -314,7 +359,7 @@ void UI_LandMap_Wnd::OnClearSelectEvent()
         return;
     m_CurSelectLand->ResetSelectEvent();
     if (m_CurSelectLand->LandLoader())
-        m_comMap->SetChildIndex(*m_CurSelectLand->LandLoader(), m_CurSelectLand->ChildId());
+        m_comMap->SetChildIndex(*m_CurSelectLand->LandLoader(), std::max(m_SelectFrom, m_AboveFog));
     m_CurSelectLand = nullptr;
 }
 

@@ -89,6 +89,8 @@ public:
     void DrawLine(const Logic::Boat::SailData& sail);
     void RefreshBoats();
     void OnInitFogSync();
+    // Lands under a fog bank and their marks lie beneath the mist, every known land above it.
+    void RestackFog();
 
     // Starts a move that brings the page point to the middle of the view. A move that
     // replaces a running one starts counting its frames afresh; an end that moves the game
@@ -178,6 +180,11 @@ private:
     std::array<Toolkit::ObjectPtr, 6> m_CenterArray;
     std::vector<std::pair<UI_Land_BoatDisembarkItem*, std::shared_ptr<UIPlaneInfo>>> m_DicBoatDisembark;
     std::unique_ptr<SeaChart> m_Sea;
+    // The page's first child above the sea and the seas' names, its first above the fog banks;
+    // where the selected land stood.
+    int m_LandBase = 0;
+    int m_AboveFog = 0;
+    int m_SelectFrom = -1;
     bool m_InGame = false;
     size_t m_Frame = 0;
     bool m_IsPause = false;
