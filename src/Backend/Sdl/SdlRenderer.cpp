@@ -302,6 +302,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     // Whole pixels, so an image made at its size is copied without scaling.
     float left = std::round(rect.x), top = std::round(rect.y);
     int width = PixelSide(std::round(rect.x + rect.width) - left), height = PixelSide(std::round(rect.y + rect.height) - top);
+    // An image out of sight is not drawn, so it is never rasterised either: a chart larger
+    // than the window makes only what shows.
+    if (!Visible(left, top, width, height))
+        return;
     const Raster* raster = ImageRaster(image, style, width, height);
     if (!raster)
         return;
@@ -398,6 +402,17 @@ void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float widt
     if (!vertices.empty())
         SDL_RenderGeometry(m_Renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::Visible(float left, float top, int width, int height) const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    Toolkit::Rect view{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    if (!m_Clips.empty())
+        view = view.Intersect(m_Clips.back());
+    return left < view.Right() && left + static_cast<float>(width) > view.x && top < view.Bottom() &&
+           top + static_cast<float>(height) > view.y;
 }
 
 void SdlRenderer::PushClip(const Toolkit::Rect& rect)

@@ -79,6 +79,8 @@ private:
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
+    // Some of the rect falls within the canvas and the clip in force.
+    bool Visible(float left, float top, int width, int height) const;
 
     SDL_Renderer* m_Renderer;
     SdlFonts& m_Fonts;

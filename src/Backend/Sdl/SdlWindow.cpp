@@ -23,6 +23,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
 {
     if (m_Window)
         return true;
+    // A software renderer presents its pixels as they are: through GL (a software GL where
+    // there is no GPU) the window's start costs several times over. A GPU renderer never
+    // uses this path; SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Engine::Log::Error("SDL video cannot start: {}", SDL_GetError());
         return false;
