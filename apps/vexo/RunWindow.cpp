@@ -4,6 +4,7 @@
 
 #ifdef VEXO_HAS_SDL
 #include "Backend/Null/NullAudio.h"
+#include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/SdlAudio.h"
 #include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
@@ -102,11 +103,19 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Sta
     MainLoop loop(stage, SceneResources(window));
     FramePacer pacer;
     std::vector<Engine::InputEvent> events;
+    // The frame's draw calls are taken first; a frame that would draw what the window shows
+    // already is neither drawn nor presented.
+    Backend::DrawList shown, next;
     while (window.PollEvents(events) && (options.frames == 0 || loop.FrameCount() < options.frames)) {
         stage.SetScreenSize(window.Size());
-        loop.RunFrame(events, &window.Renderer());
+        loop.RunFrame(events, &next);
         events.clear();
-        window.Present();
+        if (window.TakeRedraw() || window.Renderer().DrewStandIns() || shown.Empty() || !(next == shown)) {
+            next.Replay(window.Renderer());
+            window.Present();
+            std::swap(shown, next);
+        }
+        next.Reset();
         pacer.Wait();
     }
     int code = 0;

@@ -146,10 +146,12 @@ TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 1u + Backend::SdlRenderer::RastersPerFrame);
+    EXPECT_TRUE(canvas.Renderer().DrewStandIns()) << "a window draws the next frame even if nothing moved";
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 4u + Backend::SdlRenderer::RastersPerFrame)
         << "the rest at their own size in the next frame";
+    EXPECT_FALSE(canvas.Renderer().DrewStandIns());
 }
 
 } // namespace

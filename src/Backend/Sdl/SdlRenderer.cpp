@@ -137,6 +137,7 @@ void SdlRenderer::Clear(Toolkit::Color color)
 {
     ++m_Frame;
     m_FrameRasters = 0;
+    m_DrewStandIns = false;
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -251,6 +252,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
                    std::abs(b.width - width) + std::abs(b.height - height);
         });
         nearest->lastFrame = m_Frame;
+        m_DrewStandIns = true;
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);

@@ -42,6 +42,9 @@ public:
     size_t CachedTexts() const { return m_Texts.size(); }
     // Rasterised images kept now, and the rasterisations made since the renderer began.
     size_t CachedRasters() const;
+    // The last frame drew some image at a size it had made before, as its own had to wait:
+    // the next frame should be drawn even when nothing moved.
+    bool DrewStandIns() const { return m_DrewStandIns; }
     uint64_t Rasterisations() const { return m_Rasterisations; }
     static constexpr size_t TextCacheSize = 1024;
     static constexpr int RastersPerFrame = 8;
@@ -92,6 +95,7 @@ private:
     std::unordered_map<std::string, TextEntry> m_Texts;
     std::list<std::string> m_TextAges; // most recently used first
     std::vector<Toolkit::Rect> m_Clips;
+    bool m_DrewStandIns = false;
     std::set<std::string> m_Warned;
 };
 

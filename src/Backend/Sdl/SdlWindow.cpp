@@ -156,6 +156,10 @@ bool SdlWindow::PollEvents(std::vector<Engine::InputEvent>& events)
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
             open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && e.window.event != SDL_WINDOWEVENT_ENTER &&
+            e.window.event != SDL_WINDOWEVENT_LEAVE)
+            m_Redraw = true;
         Engine::InputEvent input;
         if (Translate(e, input))
             events.push_back(input);
@@ -169,6 +173,13 @@ Toolkit::Vec2 SdlWindow::Size() const
     if (m_Renderer)
         SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlWindow::TakeRedraw()
+{
+    const bool redraw = m_Redraw;
+    m_Redraw = false;
+    return redraw;
 }
 
 void SdlWindow::Present()
