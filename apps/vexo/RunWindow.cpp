@@ -48,6 +48,27 @@ private:
     std::chrono::steady_clock::time_point m_Next{};
 };
 
+// A frame's draw calls are taken first and drawn on the window only when they differ from
+// what it shows (or it was uncovered, or an image waited for its raster); what they begin
+// with as the last frame did is copied from the pixels kept of it.
+class FrameRecorder {
+public:
+    Toolkit::IRenderer* Calls() { return &m_Next; }
+    void Present(Backend::SdlWindow& window)
+    {
+        auto& renderer = window.Renderer();
+        if (window.TakeRedraw() || renderer.DrewStandIns() || m_Shown.Empty() || !(m_Next == m_Shown)) {
+            renderer.DrawFrame(m_Next, m_Shown);
+            window.Present();
+            std::swap(m_Shown, m_Next);
+        }
+        m_Next.Reset();
+    }
+
+private:
+    Backend::DrawList m_Shown, m_Next;
+};
+
 GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
 {
     GlobalRes::Fields fields = GlobalRes::SeaScene();
@@ -69,10 +90,11 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
         UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
         MainLoop loop(stage, SceneResources(window));
         GameDriver driver(loop, clock);
-        driver.SetRenderer(&window.Renderer());
+        FrameRecorder frames;
+        driver.SetRenderer(frames.Calls());
         std::vector<Engine::InputEvent> ignored;
         driver.SetPresenter([&] {
-            window.Present();
+            frames.Present(window);
             // The script is the only player; the window's own input is dropped.
             open = window.PollEvents(ignored) && open;
             ignored.clear();
@@ -102,20 +124,13 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Sta
     UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, true));
     MainLoop loop(stage, SceneResources(window));
     FramePacer pacer;
+    FrameRecorder frames;
     std::vector<Engine::InputEvent> events;
-    // The frame's draw calls are taken first; a frame that would draw what the window shows
-    // already is neither drawn nor presented.
-    Backend::DrawList shown, next;
     while (window.PollEvents(events) && (options.frames == 0 || loop.FrameCount() < options.frames)) {
         stage.SetScreenSize(window.Size());
-        loop.RunFrame(events, &next);
+        loop.RunFrame(events, frames.Calls());
         events.clear();
-        if (window.TakeRedraw() || window.Renderer().DrewStandIns() || shown.Empty() || !(next == shown)) {
-            next.Replay(window.Renderer());
-            window.Present();
-            std::swap(shown, next);
-        }
-        next.Reset();
+        frames.Present(window);
         pacer.Wait();
     }
     int code = 0;

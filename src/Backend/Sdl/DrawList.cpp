@@ -2,6 +2,8 @@
 
 #include "Toolkit/ImageDef.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Backend {
 
 DrawList::Command& DrawList::Add(Op op)
@@ -72,9 +74,38 @@ bool DrawList::operator==(const DrawList& other) const
     return m_Commands == other.m_Commands && m_Text == other.m_Text && m_Points == other.m_Points;
 }
 
-void DrawList::Replay(Toolkit::IRenderer& renderer) const
+bool DrawList::SameCall(size_t i, const DrawList& other) const
 {
-    for (const Command& c : m_Commands) {
+    const Command& c = m_Commands[i];
+    if (!(c == other.m_Commands[i]))
+        return false;
+    switch (c.op) {
+    case Op::Image:
+    case Op::Text: return std::string_view(m_Text).substr(c.at, c.count) == std::string_view(other.m_Text).substr(c.at, c.count);
+    case Op::Polyline:
+        return std::equal(m_Points.begin() + c.at, m_Points.begin() + c.at + c.count, other.m_Points.begin() + c.at);
+    default: return true;
+    }
+}
+
+size_t DrawList::CommonStart(const DrawList& other) const
+{
+    const size_t n = std::min(m_Commands.size(), other.m_Commands.size());
+    size_t cut = 0;
+    int depth = 0;
+    for (size_t i = 0; i < n && SameCall(i, other); ++i) {
+        depth += m_Commands[i].op == Op::PushClip ? 1 : m_Commands[i].op == Op::PopClip ? -1 : 0;
+        if (depth == 0)
+            cut = i + 1;
+    }
+    return cut;
+}
+
+void DrawList::Replay(Toolkit::IRenderer& renderer, size_t from, size_t to) const
+{
+    to = std::min(to, m_Commands.size());
+    for (size_t i = from; i < to; ++i) {
+        const Command& c = m_Commands[i];
         switch (c.op) {
         case Op::Clear: renderer.Clear(c.color); break;
         case Op::FillRect: renderer.FillRect(c.rect, c.color); break;

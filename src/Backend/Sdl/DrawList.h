@@ -1,6 +1,7 @@
 #pragma once
 #include "Toolkit/Backend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,8 +25,12 @@ public:
 
     // Forgets the calls, keeping the room they took.
     void Reset();
-    // Makes the same calls on another renderer, in order.
-    void Replay(Toolkit::IRenderer& renderer) const;
+    // Makes the calls from `from` up to `to` (all by default) on another renderer, in order.
+    void Replay(Toolkit::IRenderer& renderer, size_t from = 0, size_t to = SIZE_MAX) const;
+    // How many calls this list begins with as the other does, cut where no clip is in
+    // force: what a frame keeps of the last one.
+    size_t CommonStart(const DrawList& other) const;
+    size_t Size() const { return m_Commands.size(); }
     bool Empty() const { return m_Commands.empty(); }
     bool operator==(const DrawList& other) const;
 
@@ -43,6 +48,7 @@ private:
         bool operator==(const Command&) const = default;
     };
     Command& Add(Op op);
+    bool SameCall(size_t i, const DrawList& other) const;
 
     std::vector<Command> m_Commands;
     std::string m_Text;                 // texts and image keys, one after another

@@ -44,7 +44,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_GetWindowPixelFormat(m_Window));
     return true;
 }
 
@@ -214,7 +214,7 @@ SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
         return;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_PIXELFORMAT_RGBA32);
 }
 
 SdlCanvas::~SdlCanvas()
