@@ -90,6 +90,7 @@ void UIWindows::DestroyMap()
 void UIWindows::DestroyGame()
 {
     DestroyPackage(UIPkgNames::PKG_GAMING);
+    ForgetFleetWindows();
 }
 
 void UIWindows::DestoryCommon()

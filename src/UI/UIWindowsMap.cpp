@@ -3,7 +3,8 @@
 
 namespace Kestrola::Vexo::UI {
 
-// The chart asks for these windows; until their screens exist, the request is logged.
+// The chart and the main screen ask for these windows; until their screens exist, the
+// request is logged.
 
 void UIWindows::ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>&)
 {
@@ -20,9 +21,9 @@ void UIWindows::ShowBuildingWindow()
     Engine::Log::Debug("UIWindows ShowBuildingWindow: no window yet");
 }
 
-void UIWindows::ShowBoatOperationWindow(const std::shared_ptr<Logic::Boat::BoatData>&, Toolkit::Vec2)
+void UIWindows::ShowAdWindow(Common::AdType, Common::Callback<>)
 {
-    Engine::Log::Debug("UIWindows ShowBoatOperationWindow: no window yet");
+    Engine::Log::Debug("UIWindows ShowAdWindow: no window yet");
 }
 
 } // namespace Kestrola::Vexo::UI

@@ -108,3 +108,18 @@ TEST_F(PopupTest, AModalPopupClosesWhenItsLayerIsTouched)
 }
 
 } // namespace
+
+TEST_F(PopupTest, ATouchInsideAPopupKeepsThePopupsItWasOpenedOverAndClosesTheOnesAbove)
+{
+    auto below = std::make_shared<PopupWindow>(), above = std::make_shared<PopupWindow>();
+    scope.Stage().ShowPopup(popup);
+    scope.Stage().ShowPopup(below);
+    below->SetPosition({600, 100});
+    scope.Stage().ShowPopup(above);
+    above->SetPosition({1100, 100});
+    Tap({650, 150}); // inside the middle one
+    EXPECT_TRUE(popup->IsShowing() && below->IsShowing());
+    EXPECT_FALSE(above->IsShowing());
+    Tap({1050, 650}); // outside every one
+    EXPECT_FALSE(popup->IsShowing() || below->IsShowing());
+}

@@ -3,7 +3,9 @@
 #include "Support/WholeGame.h"
 #include "Support/StageScope.h"
 #include "Toolkit/Button.h"
+#include "Toolkit/Controller.h"
 #include "Toolkit/Graph.h"
+#include "Toolkit/Group.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/LineMesh.h"
 #include "Toolkit/ProgressBar.h"
@@ -31,7 +33,7 @@ using namespace Kestrola::Vexo::Toolkit;
 
 namespace {
 
-enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, Line, ProgressBar };
+enum class Kind { Component, Button, Text, List, Graph, Loader, Controller, Transition, DefaultItem, Image, Line, ProgressBar, Group };
 
 // One name a screen binds. path is a child path inside the component (empty: the
 // component itself); detail is the controller or transition name, or a list's item.
@@ -110,6 +112,161 @@ const Bind kBinds[] = {
     {"package_map", "FightCom", "enemyNode.ShedEffect", Kind::Graph},
     {"package_map", "shedBloodCom", "blood", Kind::Text},
     {"package_map", "shedBloodCom", "", Kind::Transition, "show"},
+    // Main screen, fleet strip and battle list; fleet details, shipyard, boat details,
+    // cannons, selling and the boat orders.
+    {"package_game", "view_home", "flag", Kind::Loader},
+    {"package_game", "view_home", "money", Kind::Text},
+    {"package_game", "view_home", "TimePage", Kind::Component},
+    {"package_game", "view_home", "TimePage.time", Kind::Text},
+    {"package_game", "view_home", "FightList", Kind::List},
+    {"package_game", "view_home", "dock.BoatDetailPage", Kind::Component},
+    {"package_game", "view_home", "TipsPage", Kind::Component},
+    {"package_game", "view_home", "BoatBtn", Kind::Button},
+    {"package_game", "view_home", "n32", Kind::Button},
+    {"package_game", "view_home", "taxBtn", Kind::Button},
+    {"package_game", "view_home", "taxBtn.title", Kind::Text},
+    {"package_game", "view_home", "BuildingProgress", Kind::ProgressBar},
+    {"package_game", "view_home", "BuildingBoatProgress", Kind::ProgressBar},
+    {"package_game", "view_home", "FightList", Kind::DefaultItem, "FightTipsItem"},
+    {"package_game", "view_home", "", Kind::Transition, "jiandui"},
+    {"package_game", "view_home", "", Kind::Controller, "BuildingCrtl"},
+    {"package_game", "TimePage", "", Kind::Transition, "show"},
+    {"package_game", "FightTipsItem", "landName", Kind::Text},
+    {"package_game", "BoatDetailPage", "list", Kind::List},
+    {"package_game", "BoatDetailPage", "list", Kind::DefaultItem, "BoatSlot"},
+    {"package_game", "BoatDetailPage", "detailBtn", Kind::Button},
+    {"package_game", "BoatDetailPage", "retractBtn", Kind::Button},
+    {"package_game", "BoatDetailPage", "", Kind::Controller, "RetractCtrl"},
+    {"package_game", "BoatSlot", "", Kind::Button},
+    {"package_game", "BoatSlot", "", Kind::Controller, "hasCtrl"},
+    {"package_game", "BoatSlot", "", Kind::Controller, "disableCtrl"},
+    {"package_game", "BoatSlot", "boat", Kind::Component},
+    {"package_game", "BoatSlot", "fire", Kind::Text},
+    {"package_game", "BoatSlot", "n41", Kind::Image},
+    {"package_game", "BoatSlot", "target", Kind::Text},
+    {"package_game", "BoatItem", "icon", Kind::Loader},
+    {"package_game", "BoatItem", "title", Kind::Text},
+    {"package_game", "BoatItem", "blood", Kind::ProgressBar},
+    {"package_game", "BoatItem", "statue", Kind::Loader},
+    {"package_game", "BoatItem", "", Kind::Transition, "maoyi"},
+    {"package_game", "BoatItem", "", Kind::Transition, "tansuo"},
+    {"package_game", "BoatsDetailWindow", "list", Kind::List},
+    {"package_game", "BoatsDetailWindow", "list", Kind::DefaultItem, "BoatDetailRow"},
+    {"package_game", "BoatsDetailWindow", "closeBtn", Kind::Button},
+    {"package_game", "BoatDetailRow", "ship", Kind::Component},
+    {"package_game", "BoatDetailRow", "ship.icon", Kind::Loader},
+    {"package_game", "BoatDetailRow", "ship.blood", Kind::ProgressBar},
+    {"package_game", "BoatDetailRow", "Speed", Kind::Text},
+    {"package_game", "BoatDetailRow", "Cap", Kind::Text},
+    {"package_game", "BoatDetailRow", "SearchParam", Kind::Text},
+    {"package_game", "BoatDetailRow", "HumanCap", Kind::Text},
+    {"package_game", "BoatDetailRow", "Search", Kind::Text},
+    {"package_game", "BoatDetailRow", "Durable", Kind::Text},
+    {"package_game", "BoatDetailRow", "AttackSpeed", Kind::Text},
+    {"package_game", "BoatDetailRow", "Back", Kind::Text},
+    {"package_game", "BoatDetailRow", "Fire", Kind::Text},
+    {"package_game", "BoatDetailRow", "Fight", Kind::Text},
+    {"package_game", "BoatDetailRow", "SellBtn", Kind::Button},
+    {"package_game", "BoatDetailRow", "AddAmmoBtn", Kind::Button},
+    {"package_game", "BuildBoatWindow", "", Kind::Controller, "SelectCtrl"},
+    {"package_game", "BuildBoatWindow", "boatList", Kind::List},
+    {"package_game", "BuildBoatWindow", "boatList", Kind::DefaultItem, "BoatTypeItem"},
+    {"package_game", "BuildBoatWindow", "buildingList", Kind::List},
+    {"package_game", "BuildBoatWindow", "buildingList", Kind::DefaultItem, "BuildingQueueItem"},
+    {"package_game", "BuildBoatWindow", "Speed", Kind::Text},
+    {"package_game", "BuildBoatWindow", "Cap", Kind::Text},
+    {"package_game", "BuildBoatWindow", "SearchParam", Kind::Text},
+    {"package_game", "BuildBoatWindow", "HumanCap", Kind::Text},
+    {"package_game", "BuildBoatWindow", "Search", Kind::Text},
+    {"package_game", "BuildBoatWindow", "Durable", Kind::Text},
+    {"package_game", "BuildBoatWindow", "AttackSpeed", Kind::Text},
+    {"package_game", "BuildBoatWindow", "Back", Kind::Text},
+    {"package_game", "BuildBoatWindow", "Fight", Kind::Text},
+    {"package_game", "BuildBoatWindow", "spendTime", Kind::Text},
+    {"package_game", "BuildBoatWindow", "cost", Kind::Text},
+    {"package_game", "BuildBoatWindow", "buildBtn", Kind::Button},
+    {"package_game", "BuildBoatWindow", "closeBtn", Kind::Button},
+    {"package_game", "BoatTypeItem", "icon", Kind::Loader},
+    {"package_game", "BoatTypeItem", "title", Kind::Text},
+    {"package_game", "BoatTypeItem", "lockNode", Kind::Group},
+    {"package_game", "BuildingQueueItem", "item", Kind::Component},
+    {"package_game", "BuildingQueueItem", "item.icon", Kind::Loader},
+    {"package_game", "BuildingQueueItem", "item.title", Kind::Text},
+    {"package_game", "BuildingQueueItem", "", Kind::Controller, "buildStateCtrl"},
+    {"package_game", "BuildingQueueItem", "buildBtn", Kind::Button},
+    {"package_game", "BuildingQueueItem", "buildTime", Kind::Text},
+    {"package_game", "BuildingQueueItem", "progressSlider", Kind::ProgressBar},
+    {"package_game", "BuildingQueueItem", "", Kind::Transition, "jianzao"},
+    {"package_game", "BuildingQueueItem", "", Kind::Transition, "wancheng"},
+    {"package_game", "SingleBoatDetailWindow", "icon", Kind::Loader},
+    {"package_game", "SingleBoatDetailWindow", "title", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Speed", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Cap", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "SearchParam", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "HumanCap", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Search", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Durable", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "AttackSpeed", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Back", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Fire", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "Fight", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "SellBtn", Kind::Button},
+    {"package_game", "SingleBoatDetailWindow", "AddAmmoBtn", Kind::Button},
+    {"package_game", "SingleBoatDetailWindow", "CapTitle", Kind::Text},
+    {"package_game", "SingleBoatDetailWindow", "AmmoList", Kind::List},
+    {"package_game", "SingleBoatDetailWindow", "AmmoList", Kind::DefaultItem, "GoodsItem"},
+    {"package_game", "SingleBoatDetailWindow", "closeBtn", Kind::Button},
+    {"package_game", "GoodsItem", "", Kind::Controller, "typeCtrl"},
+    {"package_game", "GoodsItem", "n11", Kind::Text},
+    {"package_game", "GoodsItem", "SellBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "list", Kind::List},
+    {"package_game", "AddCannonWindow", "list", Kind::DefaultItem, "CannonItem"},
+    {"package_game", "AddCannonWindow", "cap", Kind::Text},
+    {"package_game", "AddCannonWindow", "curNum", Kind::Text},
+    {"package_game", "AddCannonWindow", "minBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "maxBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "addBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "reduceBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "fire", Kind::Text},
+    {"package_game", "AddCannonWindow", "cost", Kind::Text},
+    {"package_game", "AddCannonWindow", "confirmBtn", Kind::Button},
+    {"package_game", "AddCannonWindow", "closeBtn", Kind::Button},
+    {"package_game", "CannonItem", "title", Kind::Text},
+    {"package_game", "CannonItem", "list", Kind::List},
+    {"package_game", "CannonItem", "lock", Kind::Group},
+    {"package_game", "SellBoatConfirmWindow", "icon", Kind::Loader},
+    {"package_game", "SellBoatConfirmWindow", "title", Kind::Text},
+    {"package_game", "SellBoatConfirmWindow", "tips", Kind::Text},
+    {"package_game", "SellBoatConfirmWindow", "SellBtn", Kind::Button},
+    {"package_game", "SellBoatConfirmWindow", "closeBtn", Kind::Button},
+    {"package_game", "BoatOperationWindow", "goToBtn", Kind::Button},
+    {"package_game", "BoatOperationWindow", "tradeBtn", Kind::Button},
+    {"package_game", "BoatOperationWindow", "detailBtn", Kind::Button},
+    {"package_game", "BoatOperationWindow", "exploreBtn", Kind::Button},
+    {"package_game", "OperateionWindow", "", Kind::Controller, "OperationCtrl"},
+    {"package_game", "OperateionWindow", "", Kind::Controller, "selectCtrl"},
+    {"package_game", "OperateionWindow", "list", Kind::List},
+    {"package_game", "OperateionWindow", "list", Kind::DefaultItem, "OpLandItem"},
+    {"package_game", "OperateionWindow", "CancelBtn", Kind::Button},
+    {"package_game", "OperateionWindow", "ConfirmBtn", Kind::Button},
+    {"package_game", "OperateionWindow", "productList", Kind::List},
+    {"package_game", "OperateionWindow", "productList", Kind::DefaultItem, "OpProductLine"},
+    {"package_game", "OperateionWindow", "humanTips", Kind::Text},
+    {"package_game", "OperateionWindow", "tradeTips", Kind::Text},
+    {"package_game", "OperateionWindow", "contentTips", Kind::Text},
+    {"package_game", "OperateionWindow", "tips", Kind::Text},
+    {"package_game", "OperateionWindow", "", Kind::Transition, "maoyi"},
+    {"package_game", "OperateionWindow", "", Kind::Transition, "xiangqing"},
+    {"package_game", "OpLandItem", "", Kind::Button},
+    {"package_game", "OpLandItem", "", Kind::Controller, "landStateCtrl"},
+    {"package_game", "OpLandItem", "title", Kind::Text},
+    {"package_game", "OpProductLine", "title", Kind::Text},
+    {"package_game", "t_zy_zt_0", "", Kind::Image},
+    {"package_game", "t_zy_zt_1", "", Kind::Image},
+    {"package_game", "t_zy_zt_2", "", Kind::Image},
+    {"package_game", "t_zy_zt_3", "", Kind::Image},
+    {"package_game", "t_zy_zt_4", "", Kind::Image},
+    {"package_game", "t_zy_zt_5", "", Kind::Image},
 };
 
 std::string Describe(const Bind& b)
@@ -156,6 +313,8 @@ std::string Check(const Bind& b)
         return dynamic_cast<LineMesh*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a line";
     case Kind::ProgressBar:
         return dynamic_cast<ProgressBar*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a progress bar";
+    case Kind::Group:
+        return dynamic_cast<Group*>(object.get()) ? "" : std::string("a ") + object->TypeName() + ", not a group";
     case Kind::Image:
         if (!*b.path)
             break;
@@ -266,6 +425,26 @@ TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
     auto list = window->GetChildAs<List>("regimeList");
     ASSERT_TRUE(list);
     EXPECT_EQ(list->ChildCount(), static_cast<int>(countries.size()));
+}
+
+// The screens set these controllers to the pages of their states: each has a page per state.
+TEST_F(PackageContractTest, TheFleetScreensControllersHaveAPagePerState)
+{
+    struct Pages {
+        const char* component;
+        const char* controller;
+        int count;
+    };
+    for (const Pages& p : {Pages{"OperateionWindow", "OperationCtrl", 4}, Pages{"OperateionWindow", "selectCtrl", 2},
+                           Pages{"OpLandItem", "landStateCtrl", 3}, Pages{"GoodsItem", "typeCtrl", 3},
+                           Pages{"BoatSlot", "hasCtrl", 2}, Pages{"BoatSlot", "disableCtrl", 2},
+                           Pages{"BuildingQueueItem", "buildStateCtrl", 2}, Pages{"BuildBoatWindow", "SelectCtrl", 2},
+                           Pages{"view_home", "BuildingCrtl", 2}, Pages{"BoatDetailPage", "RetractCtrl", 2}}) {
+        auto component = std::dynamic_pointer_cast<Component>(Packages::CreateObject("package_game", p.component));
+        auto controller = component ? component->GetController(p.controller) : nullptr;
+        ASSERT_TRUE(controller) << p.component << " " << p.controller;
+        EXPECT_EQ(controller->PageCount(), p.count) << p.component << " " << p.controller;
+    }
 }
 
 // Every land of the table has its loader in the page and its component with the children

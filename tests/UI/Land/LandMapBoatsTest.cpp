@@ -10,8 +10,11 @@
 #include "Toolkit/ScrollPane.h"
 #include "Toolkit/TextField.h"
 #include "UI/Land/UI_Land_BoatItem.h"
+#include "UI/Ship/UI_Boat_OperationWindow.h"
+#include "UI/UIWindows.h"
 
 #include <fmt/format.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,7 +151,6 @@ TEST_F(LandMapBoatsTest, ASoldBoatLeavesTheChartAndAnUnknownOneIsOnlyLogged)
 
 TEST_F(LandMapBoatsTest, SelectingABoatMovesTheViewToItThenAsksForItsOrders)
 {
-    Engine::LogCapture log;
     auto boat = Boat(0);
     ASSERT_TRUE(BoatLogic::OnBoatTaskEvent(boat, BoatState::Search, 11));
     chart.RunSeconds(boat->CurWorkData()->DurationTime() + 0.5f);
@@ -163,7 +165,10 @@ TEST_F(LandMapBoatsTest, SelectingABoatMovesTheViewToItThenAsksForItsOrders)
     Toolkit::Vec2 wanted = Marker(boat).Root()->Position() - pane->ViewSize() * 0.5f;
     Toolkit::Vec2 reachable{std::clamp(wanted.x, 0.0f, pane->MaxPosition().x), std::clamp(wanted.y, 0.0f, pane->MaxPosition().y)};
     EXPECT_LT((pane->Position() - reachable).Length(), 1.0f);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "UIWindows ShowBoatOperationWindow: no window yet"));
+    const auto& windows = UI::UIWindows::WindowList();
+    EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const Toolkit::WindowPtr& window) {
+        return dynamic_cast<UI::Ship::UI_Boat_OperationWindow*>(window.get()) && window->IsShowing();
+    })) << "the boat's popup is open";
     Common::Messenger<>::Broadcast(Common::MessengerEventDef::BOAT_SELECT_CANCEL);
     EXPECT_FALSE(Marker(boat).IsSelected());
 }
