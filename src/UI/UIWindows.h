@@ -9,6 +9,12 @@
 #include <utility>
 #include <vector>
 
+namespace Kestrola::Vexo::Logic::Boat {
+class BoatData;
+}
+namespace Kestrola::Vexo::Logic::Building {
+class BuildingData;
+}
 namespace Kestrola::Vexo::Logic::Fight {
 class FightTips;
 }
@@ -18,9 +24,6 @@ class LandData;
 namespace Kestrola::Vexo::Logic::Player {
 class RoleData;
 }
-namespace Kestrola::Vexo::Logic::Boat {
-class BoatData;
-}
 
 namespace Kestrola::Vexo::UI {
 
@@ -29,9 +32,6 @@ namespace Mode {
 class UI_Login_Window;
 class UI_Mode_SelectRegimeWindow;
 } // namespace Mode
-namespace Placeholder {
-class PlaceholderWindow;
-} // namespace Placeholder
 namespace Ship {
 class SellBoatData;
 class UI_AddCannon_Window;
@@ -85,15 +85,21 @@ public:
     static void ShowLoginWindow();
     // The country choice; backEvent runs when it closes other than by starting a game.
     static void ShowSelectRegimeWindow(Common::Callback<> backEvent);
+
+    // The game's windows (UIWindowsGame.cpp), each made on first use and kept for the
+    // process.
     static void ShowResultWindow(Common::Callback<> complete);
     static void ShowDialogueWindow(const std::string& dialogue);
     static void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight);
-    // The windows the chart and the main screen open whose screens come later
-    // (UIWindowsMap.cpp).
+    // Shown again for another land while open, with the open-window count kept.
     static void ShowLandDetailWindow(const std::shared_ptr<Logic::Land::LandData>& land);
+    static void ShowHostilityListWindow(const std::shared_ptr<Logic::Land::LandData>& landData);
     static void ShowShipInfoWindow(const std::shared_ptr<Logic::Player::RoleData>& role);
     static void ShowBuildingWindow();
-    // An advert offered for its reward; complete runs once it has been watched.
+    static void ShowBuildingReaearchWindow(Logic::Building::BuildingData* buildingData, Common::Callback<> callback,
+                                           Common::Callback<> refreshCallback);
+    // One record serves every advert: each offer refills it; complete runs once the advert
+    // has been watched.
     static void ShowAdWindow(Common::AdType eType, Common::Callback<> complete);
 
     // The fleet's windows (UIWindowsFleet.cpp), registered under the game package: made on
@@ -133,10 +139,6 @@ private:
     static inline std::shared_ptr<Ship::UI_Boat_OperationWindow> s_BoatOperationWindow;
     static inline std::shared_ptr<Ship::UI_Boat_OperationSpecifyWindow> s_BoatOperationSpecifyWindow;
     static inline std::shared_ptr<Ship::UI_Boat_DetailWindow> s_SingleBoatDetailWindow;
-    // Stand-ins until the game screens bring their own windows.
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_ResultWindow;
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_DialogueWindow;
-    static inline std::shared_ptr<Placeholder::PlaceholderWindow> s_FightTipsWindow;
 };
 
 } // namespace Kestrola::Vexo::UI

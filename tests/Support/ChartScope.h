@@ -34,6 +34,7 @@ public:
         EXPECT_EQ(AutoPlay::LoadWorld(DefaultResDir()), "");
         EXPECT_TRUE(AddProjectPackage("package_common"));
         EXPECT_TRUE(AddProjectPackage("package_map"));
+        EXPECT_TRUE(AddProjectPackage("package_game")); // the windows its taps open
         map = &UI::Land::UI_Land_Map::Load();
         Logic::Land::LandLogic::CheckUnlockFog();
         Common::Messenger<>::Broadcast(Common::MessengerEventDef::LAND_MAP_START, Common::MessengerMode::DONT_REQUIRE_LISTENER);

@@ -21,8 +21,8 @@ namespace {
 struct TTRewardAdHandleTest : ::testing::Test {
     ~TTRewardAdHandleTest() override { MainThreadDispatcher::Instance().OnDestroy(); }
     std::shared_ptr<TTAdListener> listener = std::make_shared<TTAdListener>();
-    std::shared_ptr<TTRewardAdHandle> handle = std::make_shared<TTRewardAdHandle>(listener);
-    FakeJavaPart java{handle};
+    FakeJavaPart java;
+    TTRewardAdHandleTest() { java.OnInitTTAd(std::make_shared<TTRewardAdHandle>(listener)); }
     int paid = 0;
     std::thread::id paidOn;
 };
