@@ -2,8 +2,9 @@
 // bars, the view), the stage's update and drawing, on the default world with 100 boats
 // (60 under way) and 5 battles, and on a stress world of 2,000 lands and 5,000 boats, with
 // the Null backend at the game zoom. Then the SDL software drawing of a 1920 × 1080 frame
-// of the chart at the game zoom on the first view, every land known and 5 fog banks in view,
-// beside a plain copy of one full-screen texture.
+// of the chart at the game zoom, every land known and 5 fog banks in view: every call drawn
+// afresh, and as the game's window draws it with boats sailing in view (the pixels of the
+// frame's unchanged first calls kept); beside a plain copy of one full-screen texture.
 // The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
 #include "AutoPlay/StressWorld.h"
 #include "AutoPlay/WorldLoader.h"
@@ -28,10 +29,12 @@
 #include "Toolkit/ScrollPane.h"
 #include "Toolkit/Stage.h"
 #include "UI/Land/UI_LandMap_Wnd.h"
+#include "UI/Land/UI_Land_BoatItem.h"
 #include "UI/Land/UI_Land_Fog.h"
 #include "UI/Land/UI_Land_Map.h"
 #include "UI/UIManager.h"
 #if VEXO_HAS_SDL
+#include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/SdlWindow.h"
 #include <SDL.h>
 #endif
@@ -212,7 +215,8 @@ void KeepNearestFogs(UI::Land::UI_LandMap_Wnd& wnd, size_t keep)
 
 } // namespace
 
-static void BM_SdlChartFrame1080p(benchmark::State& state)
+// Every call of the frame drawn.
+static void BM_SdlChartFrame1080pAfresh(benchmark::State& state)
 {
     Backend::SdlCanvas canvas(1920, 1080);
     ChartGame game(canvas.Fonts(), {1920, 1080}, false, 3, 0, 0);
@@ -231,32 +235,45 @@ static void BM_SdlChartFrame1080p(benchmark::State& state)
     state.counters["fog_banks"] = static_cast<double>(game.map->LandWnd()->FogItems().size());
     state.counters["rasterised_while_timed"] = static_cast<double>(canvas.Renderer().Rasterisations() - made);
 }
-BENCHMARK(BM_SdlChartFrame1080p)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlChartFrame1080pAfresh)->Unit(benchmark::kMicrosecond);
 
-// The same frame when the page's picture cannot be kept (the view moves every frame).
-static void BM_SdlChartFrame1080pRedrawn(benchmark::State& state)
+// The frame as the game's window draws it: the stage's calls listed, the pixels of the calls
+// the frame begins with as the last did kept, the rest drawn on them; the view is on boats
+// under way (100 boats, 60 sailing), so something changes every frame.
+static void BM_SdlChartFrame1080pWindow(benchmark::State& state)
 {
     Backend::SdlCanvas canvas(1920, 1080);
-    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 3, 0, 0);
+    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 100, 60, 0);
     KeepNearestFogs(*game.map->LandWnd(), 5);
-    for (int i = 0; i < 120; ++i) {
+    Backend::DrawList shown, next;
+    auto frame = [&] {
         game.Step();
-        canvas.Renderer().Clear(Toolkit::Color::Black());
-        game.stage.Draw(canvas.Renderer());
-    }
-    uint64_t redraws = canvas.Renderer().LayerRedraws();
-    auto* pane = game.map->LandWnd()->Scroll();
-    float x = pane->PosX();
-    int step = 0;
+        next.Reset();
+        next.Clear(Toolkit::Color::Black());
+        game.stage.Draw(next);
+        canvas.Renderer().DrawFrame(next, shown);
+        std::swap(shown, next);
+    };
+    for (int i = 0; i < 120; ++i)
+        frame();
+    // The view on the boats under way.
+    for (const auto& boat : game.map->LandWnd()->BoatItems())
+        if (boat->CurBoat() && boat->CurBoat()->CurBoatState() != Common::BoatState::Free) {
+            game.map->CentreOn(boat->Root()->Position());
+            break;
+        }
+    for (int i = 0; i < 30; ++i)
+        frame();
+    double kept = 0, calls = 0;
     for (auto _ : state) {
-        // A pixel's nudge back and forth: the same pictures, in a new place.
-        pane->SetPosX(x + static_cast<float>(++step % 2));
-        canvas.Renderer().Clear(Toolkit::Color::Black());
-        game.stage.Draw(canvas.Renderer());
+        frame();
+        kept += static_cast<double>(canvas.Renderer().KeptCalls());
+        calls += static_cast<double>(shown.Size());
     }
-    state.counters["layer_redraws"] = static_cast<double>(canvas.Renderer().LayerRedraws() - redraws);
+    state.counters["kept_calls"] = kept / static_cast<double>(state.iterations());
+    state.counters["calls"] = calls / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SdlChartFrame1080pRedrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SdlChartFrame1080pWindow)->Unit(benchmark::kMicrosecond);
 
 static void BM_SdlFullScreenTextureCopy1080p(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 
 #ifdef VEXO_HAS_SDL
 #include "Backend/Null/NullAudio.h"
+#include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/SdlAudio.h"
 #include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
@@ -47,6 +48,27 @@ private:
     std::chrono::steady_clock::time_point m_Next{};
 };
 
+// A frame's draw calls are taken first and drawn on the window only when they differ from
+// what it shows (or it was uncovered, or an image waited for its raster); what they begin
+// with as the last frame did is copied from the pixels kept of it.
+class FrameRecorder {
+public:
+    Toolkit::IRenderer* Calls() { return &m_Next; }
+    void Present(Backend::SdlWindow& window)
+    {
+        auto& renderer = window.Renderer();
+        if (window.TakeRedraw() || renderer.DrewStandIns() || m_Shown.Empty() || !(m_Next == m_Shown)) {
+            renderer.DrawFrame(m_Next, m_Shown);
+            window.Present();
+            std::swap(m_Shown, m_Next);
+        }
+        m_Next.Reset();
+    }
+
+private:
+    Backend::DrawList m_Shown, m_Next;
+};
+
 GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
 {
     GlobalRes::Fields fields = GlobalRes::SeaScene();
@@ -68,10 +90,11 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
         UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
         MainLoop loop(stage, SceneResources(window));
         GameDriver driver(loop, clock);
-        driver.SetRenderer(&window.Renderer());
+        FrameRecorder frames;
+        driver.SetRenderer(frames.Calls());
         std::vector<Engine::InputEvent> ignored;
         driver.SetPresenter([&] {
-            window.Present();
+            frames.Present(window);
             // The script is the only player; the window's own input is dropped.
             open = window.PollEvents(ignored) && open;
             ignored.clear();
@@ -101,12 +124,13 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Sta
     UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, true));
     MainLoop loop(stage, SceneResources(window));
     FramePacer pacer;
+    FrameRecorder frames;
     std::vector<Engine::InputEvent> events;
     while (window.PollEvents(events) && (options.frames == 0 || loop.FrameCount() < options.frames)) {
         stage.SetScreenSize(window.Size());
-        loop.RunFrame(events, &window.Renderer());
+        loop.RunFrame(events, frames.Calls());
         events.clear();
-        window.Present();
+        frames.Present(window);
         pacer.Wait();
     }
     int code = 0;

@@ -1,7 +1,6 @@
 #pragma once
 #include "Toolkit/Geometry.h"
 
-#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -39,17 +38,6 @@ public:
     virtual void DrawPolyline(std::span<const Vec2> points, float width, Color color) = 0;
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
-
-    // A layer kept as a picture (Component::SetCachedLayer): whether this renderer keeps
-    // them; when it does, the drawer asks BeginLayer with what the layer's tree looks like
-    // now (signature) and draws the tree only when told to, and EndLayer puts the picture on
-    // the screen. An opaque layer covers its box. A renderer that keeps none draws the tree.
-    virtual bool KeepsLayers() const { return false; }
-    virtual bool BeginLayer(uint32_t /*id*/, uint64_t /*signature*/, const Rect& /*screenRect*/, bool /*opaque*/)
-    {
-        return true;
-    }
-    virtual void EndLayer() {}
 };
 
 // Something the game draws itself inside a graph (a scene object on the map, a fog bank).

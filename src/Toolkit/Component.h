@@ -78,16 +78,6 @@ public:
     const std::optional<Rect>& CullRect() const { return m_CullRect; }
     bool IsCulled(const Object& child) const;
 
-    // Kept as a picture by renderers that keep layers, drawn again only when what is in it
-    // changes (a large still page under moving markers). Opaque: it covers its box.
-    void SetCachedLayer(bool cached, bool opaque = false)
-    {
-        m_CachedLayer = cached;
-        m_OpaqueLayer = opaque;
-    }
-    bool IsCachedLayer() const { return m_CachedLayer; }
-    bool IsOpaqueLayer() const { return m_OpaqueLayer; }
-
     // Follows the stage size from now on.
     void MakeFullScreen();
     bool IsFullScreen() const { return m_FullScreen; }
@@ -109,8 +99,6 @@ private:
     Overflow m_Overflow = Overflow::Visible;
     bool m_Opaque = true;
     bool m_FullScreen = false;
-    bool m_CachedLayer = false;
-    bool m_OpaqueLayer = false;
 };
 
 using ComponentPtr = std::shared_ptr<Component>;

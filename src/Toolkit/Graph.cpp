@@ -1,19 +1,6 @@
 #include "Toolkit/Graph.h"
 
-#include "Toolkit/DrawKey.h"
-
 namespace Kestrola::Vexo::Toolkit {
-
-uint64_t Graph::DrawKey() const
-{
-    return DrawKeyBuilder()
-        .Add(uint64_t{static_cast<uint8_t>(m_Shape)})
-        .Add(m_Fill)
-        .Add(m_LineColor)
-        .Add(m_LineSize)
-        .Add(m_Drawable.get())
-        .Key();
-}
 
 void Graph::Draw(IRenderer& renderer, const DrawState& state) const
 {

@@ -36,7 +36,6 @@ public:
     void SetDrawable(std::shared_ptr<IDrawable> drawable) { m_Drawable = std::move(drawable); }
 
     void Draw(IRenderer& renderer, const DrawState& state) const override;
-    uint64_t DrawKey() const override;
 
 private:
     GraphShape m_Shape = GraphShape::None;

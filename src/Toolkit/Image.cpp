@@ -1,7 +1,5 @@
 #include "Toolkit/Image.h"
 
-#include "Toolkit/DrawKey.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,11 +16,6 @@ void Image::Draw(IRenderer& renderer, const DrawState& state) const
 {
     if (m_Source)
         DrawImageDef(renderer, *m_Source, state.screenRect, m_Tint, m_Filter, state, m_Outline);
-}
-
-uint64_t Image::DrawKey() const
-{
-    return DrawKeyBuilder().Add(m_Source.get()).Add(m_Tint).Add(m_Filter).Add(m_Outline.color).Add(m_Outline.width).Key();
 }
 
 std::string Image::Describe() const

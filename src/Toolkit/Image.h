@@ -30,7 +30,6 @@ public:
 
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override;
-    uint64_t DrawKey() const override;
 
 private:
     ImageDefPtr m_Source;

@@ -1,6 +1,5 @@
 #include "Toolkit/LineMesh.h"
 
-#include "Toolkit/DrawKey.h"
 #include "Toolkit/Spline.h"
 
 #include <fmt/format.h>
@@ -26,15 +25,6 @@ void LineMesh::Draw(IRenderer& renderer, const DrawState& state) const
     for (Vec2 p : m_Drawn)
         screen.push_back(origin + p * scale);
     renderer.DrawPolyline(screen, m_Width * state.scale.y, m_Color.WithAlpha(state.alpha));
-}
-
-uint64_t LineMesh::DrawKey() const
-{
-    DrawKeyBuilder key;
-    key.Add(m_Width).Add(m_Color).Add(uint64_t{m_Drawn.size()});
-    for (Vec2 p : m_Points)
-        key.Add(p.x).Add(p.y);
-    return key.Key();
 }
 
 std::string LineMesh::Describe() const

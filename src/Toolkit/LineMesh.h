@@ -23,7 +23,6 @@ public:
 
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override;
-    uint64_t DrawKey() const override;
 
 private:
     std::vector<Vec2> m_Points;

@@ -1,7 +1,6 @@
 #include "Toolkit/Loader.h"
 
 #include "Engine/Log.h"
-#include "Toolkit/DrawKey.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/Packages.h"
 
@@ -82,18 +81,6 @@ void Loader::Draw(IRenderer& renderer, const DrawState& state) const
         r = {r.x + (r.width - drawn.x) / 2, r.y + (r.height - drawn.y) / 2, drawn.x, drawn.y};
     }
     DrawImageDef(renderer, *m_Image, r, m_Tint, m_Filter, state, m_Outline);
-}
-
-uint64_t Loader::DrawKey() const
-{
-    return DrawKeyBuilder()
-        .Add(m_Image.get())
-        .Add(uint64_t{static_cast<uint8_t>(m_Fill)})
-        .Add(m_Tint)
-        .Add(m_Filter)
-        .Add(m_Outline.color)
-        .Add(m_Outline.width)
-        .Key();
 }
 
 void Loader::Dispose()

@@ -37,7 +37,6 @@ public:
 
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override { return m_Url; }
-    uint64_t DrawKey() const override;
     void Dispose() override;
 
 protected:

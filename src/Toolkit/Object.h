@@ -155,9 +155,6 @@ public:
     virtual void Draw(IRenderer& renderer, const DrawState& state) const;
     // One line of detail for the tree dump (a text, a url).
     virtual std::string Describe() const { return {}; }
-    // What the object's own drawing shows besides its box, alpha and flags (a picture, a
-    // tint, a text): a picture kept of a layer is drawn again when any key in it changes.
-    virtual uint64_t DrawKey() const { return 0; }
 
 protected:
     // Built-in reaction to an event before the handlers (buttons, lists).

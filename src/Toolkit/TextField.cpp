@@ -1,6 +1,5 @@
 #include "Toolkit/TextField.h"
 
-#include "Toolkit/DrawKey.h"
 #include "Toolkit/Stage.h"
 
 namespace Kestrola::Vexo::Toolkit {
@@ -104,17 +103,6 @@ void TextField::Draw(IRenderer& renderer, const DrawState& state) const
             renderer.DrawText(line.text, {x, y}, m_FontSize * sy, c);
         y += (layout.lineHeight + m_LineSpacing) * sy;
     }
-}
-
-uint64_t TextField::DrawKey() const
-{
-    return DrawKeyBuilder()
-        .Add(uint64_t{std::hash<std::string>{}(m_Text)})
-        .Add(m_FontSize)
-        .Add(m_Color)
-        .Add(uint64_t{static_cast<uint8_t>(m_Align)} | uint64_t{static_cast<uint8_t>(m_VAlign)} << 8)
-        .Add(m_LineSpacing)
-        .Key();
 }
 
 std::string TextField::Describe() const

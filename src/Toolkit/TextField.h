@@ -40,7 +40,6 @@ public:
     void UpdateLayout() override;
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override;
-    uint64_t DrawKey() const override;
 
 protected:
     void OnSizeChanged() override;

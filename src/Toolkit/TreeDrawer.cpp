@@ -3,7 +3,6 @@
 #include "Toolkit/Component.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -36,47 +35,28 @@ bool Place(const Object& object, const Mapping& parent, float parentAlpha, bool 
     return true;
 }
 
-uint64_t Mix(uint64_t hash, uint64_t value)
+// Whether clipping to `clip` would hide nothing of `shown` (to within half a pixel, as the
+// clip is made of whole pixels).
+bool Keeps(const Rect& clip, const std::optional<Rect>& shown)
 {
-    return (hash ^ value) * 0x100000001b3ULL;
-}
-
-uint64_t Bits(float f)
-{
-    uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-// What the tree under the object looks like on the screen now, as one number.
-void Sign(const Object& object, const Mapping& parent, float parentAlpha, bool parentGrayed, uint64_t& hash)
-{
-    Mapping mine;
-    DrawState state;
-    if (!Place(object, parent, parentAlpha, parentGrayed, mine, state))
-        return;
-    for (uint64_t v : {uint64_t{object.Id()}, Bits(state.screenRect.x), Bits(state.screenRect.y),
-                       Bits(state.screenRect.width), Bits(state.screenRect.height), Bits(state.alpha),
-                       uint64_t{state.grayed} | uint64_t{state.flipX} << 1 | uint64_t{state.flipY} << 2, object.DrawKey()})
-        hash = Mix(hash, v);
-    if (const auto* component = dynamic_cast<const Component*>(&object))
-        for (const auto& child : component->Children())
-            if (!component->IsCulled(*child))
-                Sign(*child, mine, state.alpha, state.grayed, hash);
+    constexpr float kHalf = 0.5f;
+    return shown && clip.x <= shown->x + kHalf && clip.y <= shown->y + kHalf && clip.Right() >= shown->Right() - kHalf &&
+           clip.Bottom() >= shown->Bottom() - kHalf;
 }
 
 void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, bool parentGrayed,
-                IRenderer& renderer);
+                IRenderer& renderer, const std::optional<Rect>& shown);
 
-void DrawChildren(const Component& component, const Mapping& mine, const DrawState& state, IRenderer& renderer)
+void DrawChildren(const Component& component, const Mapping& mine, const DrawState& state, IRenderer& renderer,
+                  const std::optional<Rect>& shown)
 {
     for (const auto& child : component.Children())
         if (!component.IsCulled(*child))
-            DrawObject(*child, mine, state.alpha, state.grayed, renderer);
+            DrawObject(*child, mine, state.alpha, state.grayed, renderer, shown);
 }
 
 void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, bool parentGrayed,
-                IRenderer& renderer)
+                IRenderer& renderer, const std::optional<Rect>& shown)
 {
     Mapping mine;
     DrawState state;
@@ -86,29 +66,22 @@ void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, 
     const auto* component = dynamic_cast<const Component*>(&object);
     if (!component || component->ChildCount() == 0)
         return;
-    bool clip = component->GetOverflow() != Overflow::Visible;
-    if (clip)
+    bool clip = component->GetOverflow() != Overflow::Visible && !Keeps(state.screenRect, shown);
+    std::optional<Rect> inner = shown;
+    if (clip) {
         renderer.PushClip(state.screenRect);
-    if (component->IsCachedLayer() && renderer.KeepsLayers()) {
-        uint64_t signature = 0xcbf29ce484222325ULL;
-        for (const auto& child : component->Children())
-            if (!component->IsCulled(*child))
-                Sign(*child, mine, state.alpha, state.grayed, signature);
-        if (renderer.BeginLayer(object.Id(), signature, state.screenRect, component->IsOpaqueLayer()))
-            DrawChildren(*component, mine, state, renderer);
-        renderer.EndLayer();
-    } else {
-        DrawChildren(*component, mine, state, renderer);
+        inner = shown ? shown->Intersect(state.screenRect) : state.screenRect;
     }
+    DrawChildren(*component, mine, state, renderer, inner);
     if (clip)
         renderer.PopClip();
 }
 
 } // namespace
 
-void DrawTree(const Object& root, IRenderer& renderer, float scale)
+void DrawTree(const Object& root, IRenderer& renderer, float scale, std::optional<Rect> screen)
 {
-    DrawObject(root, {{0, 0}, {scale, scale}}, 1, false, renderer);
+    DrawObject(root, {{0, 0}, {scale, scale}}, 1, false, renderer, screen);
 }
 
 } // namespace Kestrola::Vexo::Toolkit

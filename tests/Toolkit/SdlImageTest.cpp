@@ -3,7 +3,6 @@
 #if VEXO_HAS_SDL
 #include "Backend/Sdl/SdlWindow.h"
 #include "Support/ClockScope.h"
-#include "Toolkit/Graph.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
@@ -114,6 +113,26 @@ TEST_F(SdlImageTest, ArtBordersFollowTheDrawnScale)
     EXPECT_EQ(canvas.PixelAt(100, 50), kBlue);
 }
 
+TEST_F(SdlImageTest, AnImageOutOfSightIsNeitherDrawnNorRasterised)
+{
+    ASSERT_TRUE(canvas.Valid());
+    auto def = SvgImage(kHalves);
+    for (Vec2 pos : {Vec2{400, 0}, Vec2{-40, 50}, Vec2{100, 200}, Vec2{100, -20}})
+        Draw(ImageAt(def, pos, {40, 20}));
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 0u) << "each just past an edge";
+    // Clipped away inside the canvas: a clip of the left half, the image on the right.
+    canvas.Renderer().Clear(Color::Black());
+    canvas.Renderer().PushClip({0, 0, 200, 200});
+    Toolkit::ImageStyle style;
+    canvas.Renderer().DrawImage(*def, {300, 50, 40, 20}, style);
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 0u);
+    canvas.Renderer().DrawImage(*def, {190, 50, 40, 20}, style);
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 1u) << "partly in sight";
+    canvas.Renderer().PopClip();
+    EXPECT_EQ(canvas.PixelAt(195, 60), kRed);
+    EXPECT_EQ(canvas.PixelAt(201, 60), kBlack) << "the part beyond the clip stays unpainted";
+}
+
 TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
 {
     ASSERT_TRUE(canvas.Valid());
@@ -127,44 +146,12 @@ TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 1u + Backend::SdlRenderer::RastersPerFrame);
+    EXPECT_TRUE(canvas.Renderer().DrewStandIns()) << "a window draws the next frame even if nothing moved";
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 4u + Backend::SdlRenderer::RastersPerFrame)
         << "the rest at their own size in the next frame";
-}
-
-TEST_F(SdlImageTest, AKeptLayerIsDrawnAgainOnlyWhenWhatIsInItChanges)
-{
-    ASSERT_TRUE(canvas.Valid());
-    Stage stage(canvas.Fonts(), {400, 200});
-    auto layer = std::make_shared<Component>();
-    layer->SetSize({400, 200});
-    layer->SetCachedLayer(true, true);
-    auto box = std::make_shared<Graph>();
-    box->DrawRect({400, 200}, Color::FromRgba8(255, 0, 0));
-    layer->AddChild(box);
-    stage.Root().AddChild(layer);
-    auto frame = [&] {
-        stage.Update();
-        canvas.Renderer().Clear(Color::Black());
-        stage.Draw(canvas.Renderer());
-    };
-    frame();
-    frame();
-    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 1u);
-    EXPECT_EQ(canvas.PixelAt(200, 100), kRed) << "the kept picture is put on the screen";
-    box->SetFillColor(Color::FromRgba8(0, 0, 255));
-    frame();
-    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 2u);
-    EXPECT_EQ(canvas.PixelAt(200, 100), kBlue);
-    box->SetPosition({100, 0});
-    frame();
-    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 3u);
-    EXPECT_EQ(canvas.PixelAt(50, 100), 0u) << "a clear part of the layer";
-    EXPECT_EQ(canvas.PixelAt(150, 100), kBlue);
-    frame();
-    EXPECT_EQ(canvas.Renderer().LayerRedraws(), 3u);
-    stage.Root().RemoveChildren();
+    EXPECT_FALSE(canvas.Renderer().DrewStandIns());
 }
 
 } // namespace

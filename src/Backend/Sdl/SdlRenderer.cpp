@@ -200,6 +200,20 @@ SDL_RWops* OpenFile(const Toolkit::ImageDef& image)
     return image.file.empty() ? nullptr : SDL_RWFromFile(image.file.c_str(), "rb");
 }
 
+// The format of a picture kept for drawing into pixelFormat: that format if it has alpha,
+// else its own layout with the unused byte as alpha.
+uint32_t WithAlpha(uint32_t pixelFormat)
+{
+    if (SDL_ISPIXELFORMAT_ALPHA(pixelFormat))
+        return pixelFormat;
+    switch (pixelFormat) {
+    case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
 // PNG files are drawn from their own pixels; SVG files and art are drawn at the size in use.
 bool IsVector(const Toolkit::ImageDef& image)
 {
@@ -208,8 +222,8 @@ bool IsVector(const Toolkit::ImageDef& image)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t textureFormat)
-    : m_Renderer(renderer), m_Fonts(fonts), m_TextureFormat(textureFormat)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixelFormat)
+    : m_Renderer(renderer), m_Fonts(fonts), m_TextureFormat(WithAlpha(pixelFormat)), m_PixelFormat(pixelFormat)
 {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -217,6 +231,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t textu
 
 SdlRenderer::~SdlRenderer()
 {
+    if (m_Keep)
+        SDL_DestroyTexture(m_Keep);
     for (auto& [key, slot] : m_Images) {
         for (auto& raster : slot.rasters)
             SDL_DestroyTexture(raster.texture);
@@ -225,18 +241,69 @@ SdlRenderer::~SdlRenderer()
     }
     for (auto& [key, entry] : m_Texts)
         SDL_DestroyTexture(entry.texture);
-    for (auto& [id, layer] : m_Layers)
-        SDL_DestroyTexture(layer.texture);
+}
+
+void SdlRenderer::BeginFrame()
+{
+    ++m_Frame;
+    m_FrameRasters = 0;
+    m_DrewStandIns = false;
 }
 
 void SdlRenderer::Clear(Toolkit::Color color)
 {
-    ++m_Frame;
-    m_FrameRasters = 0;
+    if (!m_InFrame)
+        BeginFrame();
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderClear(m_Renderer);
+}
+
+void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
+{
+    BeginFrame();
+    m_InFrame = true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    if (m_Keep && (m_KeepWidth != w || m_KeepHeight != h)) {
+        SDL_DestroyTexture(m_Keep);
+        m_Keep = nullptr;
+        m_KeepCalls = 0;
+    }
+    const size_t same = frame.CommonStart(before);
+    // The kept pixels serve while their calls still begin the frame; once not, never again.
+    if (m_KeepCalls > same)
+        m_KeepCalls = 0;
+    size_t from = m_Keep ? m_KeepCalls : 0;
+    if (same >= MinKeptCalls && same > from) {
+        if (!m_Keep) {
+            m_Keep = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            m_KeepWidth = w;
+            m_KeepHeight = h;
+            from = 0;
+        }
+        if (m_Keep && SDL_SetRenderTarget(m_Renderer, m_Keep) == 0) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            frame.Replay(*this, from, same);
+            SDL_SetRenderTarget(m_Renderer, nullptr);
+            // Pixels made with stand-in sizes are not kept: the next frame draws them again.
+            m_KeepCalls = m_DrewStandIns ? 0 : same;
+            from = same;
+        } else {
+            m_KeepCalls = 0;
+            from = 0;
+        }
+    }
+    m_KeptCalls = from;
+    if (from > 0) {
+        m_Clips.clear();
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        SDL_SetTextureBlendMode(m_Keep, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_Renderer, m_Keep, nullptr, nullptr);
+    }
+    frame.Replay(*this, from);
+    m_InFrame = false;
 }
 
 void SdlRenderer::FillRect(const Toolkit::Rect& rect, Toolkit::Color color)
@@ -358,7 +425,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
                    std::abs(b.width - width) + std::abs(b.height - height);
         });
         nearest->lastFrame = m_Frame;
-        ++m_StandIns;
+        m_DrewStandIns = true;
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);
@@ -411,6 +478,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     // decides them, so a picture moving by parts of a pixel keeps its size.
     float left = std::round(rect.x), top = std::round(rect.y);
     int width = PixelSide(rect.width), height = PixelSide(rect.height);
+    // An image out of sight is not drawn, so it is never rasterised either: a chart larger
+    // than the window makes only what shows.
+    if (!Visible(left, top, width, height))
+        return;
     const Raster* raster = ImageRaster(image, style, width, height);
     if (!raster)
         return;
@@ -528,6 +599,17 @@ void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float widt
                            static_cast<int>(indices.size()));
 }
 
+bool SdlRenderer::Visible(float left, float top, int width, int height) const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    Toolkit::Rect view{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    if (!m_Clips.empty())
+        view = view.Intersect(m_Clips.back());
+    return left < view.Right() && left + static_cast<float>(width) > view.x && top < view.Bottom() &&
+           top + static_cast<float>(height) > view.y;
+}
+
 void SdlRenderer::PushClip(const Toolkit::Rect& rect)
 {
     m_Clips.push_back(m_Clips.empty() ? rect : m_Clips.back().Intersect(rect));
@@ -539,78 +621,6 @@ void SdlRenderer::PopClip()
     if (!m_Clips.empty())
         m_Clips.pop_back();
     ApplyClip();
-}
-
-bool SdlRenderer::BeginLayer(uint32_t id, uint64_t signature, const Toolkit::Rect& screenRect, bool opaque)
-{
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(m_Renderer, &outW, &outH);
-    Toolkit::Rect visible = screenRect.Intersect({0, 0, static_cast<float>(outW), static_cast<float>(outH)});
-    if (!m_Clips.empty())
-        visible = visible.Intersect(m_Clips.back());
-    int x = static_cast<int>(std::floor(visible.x)), y = static_cast<int>(std::floor(visible.y));
-    SDL_Rect area{x, y, std::max(0, static_cast<int>(std::ceil(visible.Right())) - x),
-                  std::max(0, static_cast<int>(std::ceil(visible.Bottom())) - y)};
-    if (area.w == 0 || area.h == 0) {
-        m_OpenLayers.push_back({id, false, false, nullptr, 0});
-        return false;
-    }
-    // A layer inside one being drawn goes straight into it.
-    if (std::any_of(m_OpenLayers.begin(), m_OpenLayers.end(), [](const OpenLayer& l) { return l.drawing; })) {
-        m_OpenLayers.push_back({id, false, false, nullptr, 0});
-        return true;
-    }
-    Layer& layer = m_Layers[id];
-    if (layer.texture && layer.width == outW && layer.height == outH && layer.signature == signature &&
-        layer.opaque == opaque && SDL_RectEquals(&layer.area, &area)) {
-        m_OpenLayers.push_back({id, false, true, nullptr, 0});
-        return false;
-    }
-    if (!layer.texture || layer.width != outW || layer.height != outH) {
-        if (layer.texture)
-            SDL_DestroyTexture(layer.texture);
-        layer.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_TARGET, outW, outH);
-        layer.width = outW;
-        layer.height = outH;
-    }
-    if (!layer.texture) {
-        // Without a picture to keep, the tree is drawn straight onto the screen.
-        m_OpenLayers.push_back({id, false, false, nullptr, 0});
-        return true;
-    }
-    ++m_LayerRedraws;
-    m_OpenLayers.push_back({id, true, true, SDL_GetRenderTarget(m_Renderer), m_StandIns});
-    SDL_SetRenderTarget(m_Renderer, layer.texture);
-    ApplyClip();
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 0);
-    SDL_RenderFillRect(m_Renderer, &area);
-    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    layer.area = area;
-    layer.signature = signature;
-    layer.opaque = opaque;
-    return true;
-}
-
-void SdlRenderer::EndLayer()
-{
-    if (m_OpenLayers.empty())
-        return;
-    OpenLayer open = m_OpenLayers.back();
-    m_OpenLayers.pop_back();
-    auto it = m_Layers.find(open.id);
-    if (open.drawing) {
-        SDL_SetRenderTarget(m_Renderer, open.previousTarget);
-        ApplyClip();
-        // A picture drawn at a stand-in size is drawn again next frame, at its own.
-        if (m_StandIns != open.standInsBefore && it != m_Layers.end())
-            it->second.signature = 0;
-    }
-    if (!open.composite || it == m_Layers.end())
-        return;
-    const Layer& layer = it->second;
-    SDL_SetTextureBlendMode(layer.texture, layer.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopy(m_Renderer, layer.texture, &layer.area, &layer.area);
 }
 
 void SdlRenderer::ApplyClip()

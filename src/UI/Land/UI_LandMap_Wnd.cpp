@@ -79,8 +79,8 @@ UI_LandMap_Wnd::UI_LandMap_Wnd(Toolkit::ComponentPtr mapCom)
     }
     m_ScrollPane = mapCom ? mapCom->GetScrollPane() : nullptr;
     MakeWorldLands(*m_comMap);
-    // The page changes seldom and is kept as a picture; what moves lies on a layer above it.
-    m_comMap->SetCachedLayer(true, true);
+    // The page changes seldom; what moves lies on a layer above it, drawn after it, so a
+    // window keeping the pixels of a frame's unchanged first calls keeps the page's.
     m_comTop = std::make_shared<Toolkit::Component>();
     m_comTop->SetName("LandTop");
     m_comTop->SetOpaque(false);
