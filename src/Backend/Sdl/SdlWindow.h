@@ -35,6 +35,9 @@ public:
     SdlRenderer& Renderer() { return *m_Drawer; }
     SdlFonts& Fonts() { return *m_Fonts; }
     void Present();
+    // Draws at this size scaled into the window, whatever its size (a replay's recorded
+    // screen); none for the window's own size.
+    void SetLogicalSize(Toolkit::Vec2 size);
     // Writes what was last drawn to a PNG file.
     bool SaveScreenshot(const std::string& path);
 
