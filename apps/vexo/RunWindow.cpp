@@ -144,6 +144,7 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
 {
     Engine::ManualClock clock(log.header.fps);
     Engine::SetClock(&clock);
+    int code = 0;
     {
         Backend::SdlAudio audio;
         Replay::Play::Config config;
@@ -159,7 +160,9 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
         int speed = options.speed;
         bool paused = false, ended = false;
         int idleSteps = 0;
-        while (window.PollEvents(events)) {
+        // Told to shoot or to stop, it ends with the log (or at that frame).
+        const bool quitAtEnd = !options.shot.empty() || options.frames > 0;
+        while (window.PollEvents(events) && !(quitAtEnd && (ended || (options.frames > 0 && play.Frame() >= options.frames)))) {
             for (const auto& event : events)
                 if (const auto* key = std::get_if<Engine::KeyEvent>(&event); key && key->down) {
                     if (key->key == Engine::Key::Space)
@@ -181,6 +184,7 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
                     ended = true;
                     fmt::print("replay {}: the log ends at frame {}\n", options.replay, play.Frame());
                     PrintState(play.Frame());
+                    std::fflush(stdout);
                 }
             }
             // Stopped, it is drawn a few times a second only, for a window uncovered.
@@ -190,11 +194,16 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
             play.Loop().Render(window.Renderer());
             window.Present();
         }
+        if (!options.shot.empty()) {
+            window.SetLogicalSize(play.Stage().ScreenSize());
+            play.Loop().Render(window.Renderer());
+            code = window.SaveScreenshot(options.shot) ? 0 : 1;
+        }
         if (!ended)
             PrintState(play.Frame());
     }
     Engine::SetClock(nullptr);
-    return 0;
+    return code;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Engine/Log.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace Kestrola::Vexo::Replay {
 
@@ -15,6 +16,11 @@ Recorder::Recorder(InputLog log, std::string savePath, bool saving, ResourcesFn 
       m_Saving(saving && !m_File.Path().empty()), m_Running(m_Log.lastFrame), m_WrittenEntries(m_Log.entries.size()),
       m_WrittenFrame(m_Log.lastFrame)
 {
+    // A resumed game's file holds its log already; it grows from there.
+    std::error_code ec;
+    if (m_Saving)
+        if (const auto size = std::filesystem::file_size(m_File.Path(), ec); !ec)
+            m_File.SetSize(static_cast<size_t>(size));
     m_GameStart = [this] { OnGameStart(); };
     m_MapReset = [this] { OnMapReset(); };
     Common::Messenger<>::AddListener(MessengerEventDef::GAME_START, m_GameStart);
