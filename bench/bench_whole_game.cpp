@@ -1,8 +1,10 @@
 // One whole game (912 game seconds at 60 frames a second on the manual clock) played by the
 // scripted player, on the default world and on a stress world grown from it (2,000 lands,
 // 100 regimes, growth up to 25 %, a fleet of thousands): CPU time, game months per CPU
-// second, frame times, timers in use, voyages and route search time, rival boats per year
-// and peak memory. It prints the figures and never passes or fails on them.
+// second, frame times (the set-up's, the game's and the teardown's apart, and how many
+// frames took longer than a 60 Hz frame), timers in use, voyages, routes asked for and
+// searched, route search time, rival boats per year and peak memory. It prints the figures
+// and never passes or fails on them.
 //
 // The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
 #include "AutoPlay/GameSummary.h"
@@ -37,6 +39,7 @@ namespace {
 constexpr int kFps = 60;
 constexpr int kActEvery = 30;
 constexpr int kRouteQueries = 2000;
+constexpr int64_t kFrameBudgetNs = 16'666'667; // one frame at 60 Hz
 
 std::string ResDir()
 {
@@ -82,9 +85,16 @@ struct Figures {
     double p50Us = 0;
     double p99Us = 0;
     double maxUs = 0;
+    // The slowest frame of the set-up (the choice until the calendar runs), of the game and
+    // of the teardown (the result confirmed until the home screen is back).
+    double setUpMaxUs = 0;
+    double playMaxUs = 0;
+    double teardownMaxUs = 0;
+    int64_t framesOverBudget = 0;
     size_t peakTimers = 0;
     size_t timersCreated = 0;
     int64_t voyages = 0;
+    uint64_t routeLookups = 0;
     uint64_t routeSearches = 0;
     double routeMeanUs = 0;
     size_t rivalBoatsFirstYear = 0;
@@ -94,8 +104,7 @@ struct Figures {
     GameSummary summary;
 };
 
-// Mean time of the shortest-route search between random pairs of the world's lands. The
-// land logic keeps no count of its searches, so a game's searches are not counted.
+// Mean time of a fresh shortest-route search between random pairs of the world's lands.
 double RouteSearchMeanUs(int32_t homeLandId)
 {
     std::vector<int32_t> ids;
@@ -131,11 +140,19 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     int lastYear = Logic::Time::TimeLogic::s_StartDateTime.Year();
     const int64_t cpuStart = CpuNs();
     const uint64_t searchesStart = Logic::Land::LandLogic::SearchCount();
+    const uint64_t lookupsStart = Logic::Land::LandLogic::RouteLookupCount();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
+        const GamePhase before = game.Phase();
         const auto t0 = std::chrono::steady_clock::now();
         game.RunFrames(1);
         const auto t1 = std::chrono::steady_clock::now();
-        frameNs.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count());
+        const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count();
+        frameNs.push_back(ns);
+        f.framesOverBudget += ns > kFrameBudgetNs;
+        const bool setUp = before == GamePhase::Home || before == GamePhase::Entering;
+        const bool teardown = before == GamePhase::Result || before == GamePhase::Returning;
+        double& slowest = setUp ? f.setUpMaxUs : teardown ? f.teardownMaxUs : f.playMaxUs;
+        slowest = std::max(slowest, static_cast<double>(ns) / 1000.0);
         if (game.Phase() == GamePhase::Playing) {
             const int year = Logic::Time::TimeLogic::CurTime().Year();
             if (year != lastYear) {
@@ -148,6 +165,7 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     }
     f.cpuSeconds = static_cast<double>(CpuNs() - cpuStart) / 1e9;
     f.routeSearches = Logic::Land::LandLogic::SearchCount() - searchesStart;
+    f.routeLookups = Logic::Land::LandLogic::RouteLookupCount() - lookupsStart;
     f.frames = static_cast<int64_t>(frameNs.size());
     f.monthsPerCpuSecond = f.cpuSeconds > 0 ? 912.0 / f.cpuSeconds : 0;
     f.p50Us = Percentile(frameNs, 0.50) / 1000.0;
@@ -179,8 +197,12 @@ void Report(benchmark::State& state, const char* world, const GameSetup& setup, 
     state.counters["frame_p50_us"] = f.p50Us;
     state.counters["frame_p99_us"] = f.p99Us;
     state.counters["frame_max_us"] = f.maxUs;
+    state.counters["set_up_max_us"] = f.setUpMaxUs;
+    state.counters["teardown_max_us"] = f.teardownMaxUs;
+    state.counters["frames_over_16_7ms"] = static_cast<double>(f.framesOverBudget);
     state.counters["peak_timers"] = static_cast<double>(f.peakTimers);
     state.counters["voyages"] = static_cast<double>(f.voyages);
+    state.counters["route_lookups"] = static_cast<double>(f.routeLookups);
     state.counters["route_searches"] = static_cast<double>(f.routeSearches);
     state.counters["route_mean_us"] = f.routeMeanUs;
     state.counters["rival_boats_per_year"] = f.rivalBoatsPerYear;
@@ -191,11 +213,15 @@ void Report(benchmark::State& state, const char* world, const GameSetup& setup, 
                 static_cast<unsigned long long>(setup.seed), kFps, kActEvery);
     std::printf("  frames %lld, CPU %.3f s for the game, %.0f game months per CPU second\n",
                 static_cast<long long>(f.frames), f.cpuSeconds, f.monthsPerCpuSecond);
-    std::printf("  frame time p50 %.1f us, p99 %.1f us, max %.1f us\n", f.p50Us, f.p99Us, f.maxUs);
+    std::printf("  frame time p50 %.1f us, p99 %.1f us, max %.1f us; slowest of the set-up %.1f us, of the game %.1f us, "
+                "of the teardown %.1f us; %lld frames over 16.7 ms\n",
+                f.p50Us, f.p99Us, f.maxUs, f.setUpMaxUs, f.playMaxUs, f.teardownMaxUs,
+                static_cast<long long>(f.framesOverBudget));
     std::printf("  timers in use at most %zu (pool of %zu)\n", f.peakTimers, f.timersCreated);
-    std::printf("  voyages %lld, route searches %llu; a route search takes %.1f us on average (%d random pairs)\n",
-                static_cast<long long>(f.voyages), static_cast<unsigned long long>(f.routeSearches), f.routeMeanUs,
-                kRouteQueries);
+    std::printf("  voyages %lld, routes asked for %llu, searched %llu; a fresh route search takes %.1f us on average "
+                "(%d random pairs)\n",
+                static_cast<long long>(f.voyages), static_cast<unsigned long long>(f.routeLookups),
+                static_cast<unsigned long long>(f.routeSearches), f.routeMeanUs, kRouteQueries);
     std::printf("  rival boats %zu after the first year, %zu after the last, %+.1f a year\n", f.rivalBoatsFirstYear,
                 f.rivalBoatsLastYear, f.rivalBoatsPerYear);
     std::printf("  max RSS %.1f MB\n", static_cast<double>(f.maxRssKb) / 1024.0);

@@ -15,6 +15,14 @@ foreach(file ${BINDIR}/vexo ${DATADIR}/applications/vexo.desktop ${DATADIR}/icon
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
+if(DESKTOP_FILE_VALIDATE)
+  execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${PREFIX}/${DATADIR}/applications/vexo.desktop
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the menu entry is not valid:\n${out}")
+  endif()
+endif()
 
 foreach(run "--frames;120" "--script;${SCRIPT}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=VEXO_USER_DIR ${PREFIX}/${BINDIR}/vexo --headless ${run}

@@ -26,8 +26,8 @@ struct SceneCamera {
 struct SceneTemplate {
     std::string name;
     float reach = 200;
-    Toolkit::Color mist{0.92f, 0.91f, 0.87f, 1};
-    Toolkit::Color fold{0.55f, 0.6f, 0.62f, 1};
+    Toolkit::Color mist{0.9f, 0.89f, 0.85f, 1};
+    Toolkit::Color fold{0.72f, 0.7f, 0.64f, 1};
 };
 
 // The few resources the scene itself supplies, set when the scene is made and only read

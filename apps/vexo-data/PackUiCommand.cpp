@@ -1,15 +1,15 @@
 #include "Commands.h"
 #include "Data/Authoring/UiPackageSource.h"
+#include "Engine/FileRead.h"
 #include "Loader/AssetBundleDir.h"
 #include "Loader/PackWriter.h"
+#include "Loader/ResourceFile.h"
 #include "Toolkit/PackageReader.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -42,13 +42,15 @@ std::set<std::string> ImageFiles(const std::string& json)
 bool PackImageFiles(const std::string& json, const fs::path& folder, const std::string& where, Loader::PackWriter& writer)
 {
     for (const auto& file : ImageFiles(json)) {
-        std::ifstream in(folder / file, std::ios::binary);
-        if (!in) {
-            fmt::print(stderr, "error: {}: the image file {} cannot be read\n", where, (folder / file).generic_string());
+        // Within what the game reads of a whole pack.
+        Engine::FileReadError error;
+        auto bytes = Engine::ReadWholeFile((folder / file).string(), Loader::kMaxPackBytes, &error);
+        if (!bytes) {
+            fmt::print(stderr, "error: {}: the image file {} cannot be read ({})\n", where, (folder / file).generic_string(),
+                       error.reason);
             return false;
         }
-        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!writer.Add(file, std::move(bytes)))
+        if (!writer.Add(file, std::move(*bytes)))
             return false;
     }
     return true;

@@ -65,7 +65,7 @@ VEXO_ENUM(ChannelType, uint8_t, VEXO_CHANNEL_TYPE)
     X(AdAddAttributeNum, 28) X(AdAddAttribute, 29) X(AdAddBloodNum, 31) X(AdAddBloodValue, 32)    \
     X(AdAddSpeedNum, 35) X(AdAddSpeedValue, 36) X(BaseRepair, 98) X(RepairTime, 99)               \
     X(RepairBuildParam, 100) X(FightFireParam, 101) X(FightSpeedParam, 102)                       \
-    X(FightBackParam, 103) X(FightDurationParam, 104) X(Max, 37)
+    X(FightBackParam, 103) X(FightDurationParam, 104) X(ForceBoatLimit, 105) X(Max, 37)
 VEXO_ENUM(CommonType, uint8_t, VEXO_COMMON_TYPE)
 
 #define VEXO_OPERATE_TYPE(X) X(Trade, 0) X(Explore, 1) X(GoTo, 2) X(Detail, 3) X(Max, 4)

@@ -53,6 +53,8 @@ bool FileStreamEx::CanHold(int64_t count, size_t minBytesEach) const
 
 bool FileStreamEx::Take(uint8_t* out, size_t n)
 {
+    if (n == 0) // an empty list's storage may be null: nothing to copy into
+        return true;
     std::memset(out, 0, n);
     if (!m_Open)
         return false;

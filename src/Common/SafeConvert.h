@@ -44,6 +44,15 @@ constexpr T SaturateSub(T a, T b)
     return r;
 }
 
+template <std::integral T>
+constexpr T SaturateMul(T a, T b)
+{
+    T r{};
+    if (__builtin_mul_overflow(a, b, &r))
+        return ((a < 0) != (b < 0)) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+    return r;
+}
+
 // Integer to integer conversion that stops at the target's limits (negatives give 0 for
 // unsigned targets) instead of wrapping.
 template <std::integral T, std::integral S>

@@ -54,7 +54,8 @@ void ConfigIni::LoadIni(const std::string& filePath, bool bCaseSensitive, bool b
     m_LineInfo.clear();
 
     loader.LoadText(filePath, "txt");
-    if (const auto* bytes = loader.GetBuffer(filePath))
+    // An empty settings file is as good as none, and logged alike.
+    if (const auto* bytes = loader.GetBuffer(filePath); bytes && !bytes->empty())
         ParseLines(Common::DecodeUtf8(*bytes));
     else
         Log::Error("SystemTips file load failed, file buffer can not be null.");

@@ -3,8 +3,15 @@
 namespace Kestrola::Vexo::Loader {
 
 namespace {
+
 constexpr std::string_view kFileScheme = "file://";
+
+std::string LocalPath(const std::string& path)
+{
+    return path.starts_with(kFileScheme) ? path.substr(kFileScheme.size()) : path;
 }
+
+} // namespace
 
 uint64_t ResourceSizeLimit(std::string_view path)
 {
@@ -15,11 +22,6 @@ uint64_t ResourceSizeLimit(std::string_view path)
     if (name.ends_with(".txt"))
         return kMaxTextBytes;
     return kMaxPackBytes;
-}
-
-std::string LocalPath(const std::string& path)
-{
-    return path.starts_with(kFileScheme) ? path.substr(kFileScheme.size()) : path;
 }
 
 std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path, Engine::FileReadError* error)

@@ -21,7 +21,4 @@ uint64_t ResourceSizeLimit(std::string_view path);
 // cannot be read, with the reason in `error`.
 std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path, Engine::FileReadError* error = nullptr);
 
-// "file://" taken off.
-std::string LocalPath(const std::string& path);
-
 } // namespace Kestrola::Vexo::Loader

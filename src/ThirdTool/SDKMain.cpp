@@ -1,6 +1,7 @@
 #include "ThirdTool/SDKMain.h"
 
 #include "Engine/Log.h"
+#include "ThirdTool/TTRewardAdHandle.h"
 
 namespace Kestrola::Vexo::ThirdTool {
 
@@ -19,8 +20,34 @@ SDKMain::~SDKMain()
 
 void SDKMain::OnInit()
 {
-    // This platform has no Java part: the activity is empty and nothing follows the text.
+    // Without a Java part the activity is empty and nothing follows the text.
     Engine::Log::Debug("SDKMain onInit + ");
+    OnInitTTAd();
+}
+
+void SDKMain::OnInitTTAd()
+{
+    if (!activity)
+        return;
+    activity->OnInit();
+    listener = std::make_shared<TTAdListener>();
+    activity->OnInitTTAd(std::make_shared<TTRewardAdHandle>(listener));
+}
+
+void SDKMain::ShowRewardAd(Common::Callback<> complete)
+{
+    if (!activity || !listener) {
+        complete();
+        return;
+    }
+    listener->OnInit(std::move(complete));
+    activity->ShowRewardAd();
+}
+
+void SDKMain::CancelRewardAd()
+{
+    if (listener)
+        listener->CancelReward();
 }
 
 void SDKMain::OnLoginEvent(Common::Callback<> complete)

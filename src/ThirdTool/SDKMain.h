@@ -1,6 +1,8 @@
 #pragma once
 #include "Common/Callback.h"
+#include "ThirdTool/IJavaActivity.h"
 #include "ThirdTool/IStoreSdk.h"
+#include "ThirdTool/TTAdListener.h"
 
 #include <memory>
 
@@ -23,7 +25,7 @@ public:
 
     static SDKMain* Instance() { return m_Instance; }
 
-    // Before the first frame.
+    // Before the first frame: the advert link.
     void OnInit();
     // Keeps the completion for the store's flow and calls it at once.
     void OnLoginEvent(Common::Callback<> complete);
@@ -37,10 +39,26 @@ public:
 
     static StoreSdkConfig TapConfig();
 
+    // The app's Java part; none in this desktop build, where an advert counts as watched
+    // at once. A platform build (or a test) sets it before OnInit.
+    static IJavaActivity* CurActivity() { return activity.get(); }
+    static void SetActivity(std::shared_ptr<IJavaActivity> javaPart) { activity = std::move(javaPart); }
+
+    // With a Java part: it is initialised and handed the advert listener's handle.
+    void OnInitTTAd();
+    // Plays a rewarded advert; complete runs on the main thread once it has been watched,
+    // at most once. Without a Java part it runs at once.
+    void ShowRewardAd(Common::Callback<> complete);
+    // The advert's window has gone: a later report of that advert pays nothing.
+    void CancelRewardAd();
+    const std::shared_ptr<TTAdListener>& Listener() const { return listener; }
+
 private:
     IStoreSdk* Store(const char* operation) const;
 
     static inline SDKMain* m_Instance = nullptr;
+    static inline std::shared_ptr<IJavaActivity> activity;
+    std::shared_ptr<TTAdListener> listener;
     std::shared_ptr<IStoreSdk> m_Store;
     Common::Callback<> m_LoginComplete;
     // Answers that arrive after the component is gone do nothing.

@@ -7,6 +7,7 @@
 #include "Toolkit/Transition.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -47,6 +48,16 @@ int Component::GetChildIndex(const Object& child) const
     return -1;
 }
 
+namespace {
+// The child index of a path segment "[n]"; -1 (no child) when it is not a whole number.
+int IndexOf(std::string_view digits)
+{
+    int index = 0;
+    auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    return error == std::errc{} && end == digits.data() + digits.size() ? index : -1;
+}
+} // namespace
+
 ObjectPtr Component::FindByPath(std::string_view path) const
 {
     const Component* scope = &PathScope();
@@ -55,7 +66,9 @@ ObjectPtr Component::FindByPath(std::string_view path) const
         if (!scope)
             return nullptr;
         size_t dot = path.find('.');
-        found = scope->GetChild(path.substr(0, dot));
+        std::string_view name = path.substr(0, dot);
+        bool index = name.size() > 2 && name.front() == '[' && name.back() == ']';
+        found = index ? scope->GetChildAt(IndexOf(name.substr(1, name.size() - 2))) : scope->GetChild(name);
         if (!found)
             return nullptr;
         path = dot == std::string_view::npos ? std::string_view{} : path.substr(dot + 1);

@@ -35,7 +35,8 @@ public:
         return std::dynamic_pointer_cast<T>(GetChild(name));
     }
     int GetChildIndex(const Object& child) const;
-    // Follows "a.b.c" through direct children by name (windows through their content).
+    // Follows "a.b.c" through direct children by name (windows through their content); a
+    // segment "[n]" is the child at index n (a list's item: "list.[2].title").
     ObjectPtr FindByPath(std::string_view path) const;
     // The component that path look-ups continue in (a window's content pane).
     virtual const Component& PathScope() const { return *this; }

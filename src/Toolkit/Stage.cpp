@@ -284,8 +284,11 @@ void Stage::ClosePopupsOutside(const Object* target)
     auto popups = m_Popups;
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
         auto popup = it->lock();
-        if (!popup || !popup->IsOnStage() || (target && IsInside(target, *popup)))
+        if (!popup || !popup->IsOnStage())
             continue;
+        // A touch inside a popup keeps it and the popups it was opened over.
+        if (target && IsInside(target, *popup))
+            break;
         std::erase_if(m_Popups, [&](const std::weak_ptr<Object>& w) { return w.lock() == popup; });
         if (auto window = std::dynamic_pointer_cast<Window>(popup))
             window->Hide();

@@ -62,8 +62,9 @@ public:
     void RemoveNoticeHandler(int id);
     void Notify(StageNotice notice, const Object& object);
 
-    // Shows the object on top and closes it when a touch begins outside it. A window is
-    // shown (and later hidden) as a window; another object is added and removed.
+    // Shows the object on top and closes it when a touch begins outside it (and outside the
+    // popups shown after it). A window is shown (and later hidden) as a window; another
+    // object is added and removed.
     void ShowPopup(const ObjectPtr& popup);
     void HidePopups();
     bool IsPopup(const Object& object) const;

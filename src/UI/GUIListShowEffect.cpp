@@ -2,12 +2,25 @@
 
 #include "Toolkit/Transition.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::UI {
 
 GUIListShowEffect::GUIListShowEffect(float offsetTime, std::string itemAniName, std::shared_ptr<Toolkit::List> tgtList)
-    : m_TgtList(std::move(tgtList)), m_OffsetTime(offsetTime), m_ItemAniName(std::move(itemAniName)),
-      m_Self(std::make_shared<GUIListShowEffect*>(this))
+    : GUIListShowEffect(offsetTime, std::move(itemAniName), std::move(tgtList), 1)
 {
+}
+
+GUIListShowEffect::GUIListShowEffect(float offsetTime, std::string itemAniName, std::shared_ptr<Toolkit::List> tgtList,
+                                     int itemsPerStep)
+    : m_TgtList(std::move(tgtList)), m_OffsetTime(offsetTime), m_ItemsPerStep(std::max(itemsPerStep, 1)),
+      m_ItemAniName(std::move(itemAniName)), m_Self(std::make_shared<GUIListShowEffect*>(this))
+{
+}
+
+Toolkit::ComponentPtr GUIListShowEffect::RevealTarget(const Toolkit::ObjectPtr& child) const
+{
+    return std::dynamic_pointer_cast<Toolkit::Component>(child);
 }
 
 GUIListShowEffect::~GUIListShowEffect()
@@ -23,14 +36,14 @@ void GUIListShowEffect::DoListEffect(Common::Callback<> end, bool isRevese)
     OnDestroy();
     const auto& children = m_TgtList->Children();
     for (size_t i = 0; i < children.size(); ++i) {
-        auto item = std::dynamic_pointer_cast<Toolkit::Component>(children[isRevese ? children.size() - 1 - i : i]);
+        auto item = RevealTarget(children[isRevese ? children.size() - 1 - i : i]);
         if (!item)
             continue;
         item->SetVisible(false);
         m_ListItemShowQueue.push_back(std::move(item));
     }
     Toolkit::Timers::Cancel(m_Timer);
-    ShowOneItem();
+    ShowStep();
 }
 
 void GUIListShowEffect::DoListEffect(ItemCallback itemStartCb, Common::Callback<> end, bool isRevese)
@@ -52,6 +65,12 @@ void GUIListShowEffect::OnDestroy()
     m_ListItemShowQueue.clear();
 }
 
+void GUIListShowEffect::ShowStep()
+{
+    for (int i = 0; i < m_ItemsPerStep; ++i)
+        ShowOneItem();
+}
+
 void GUIListShowEffect::ShowOneItem()
 {
     if (m_ListItemShowQueue.empty())
@@ -68,9 +87,10 @@ void GUIListShowEffect::ShowOneItem()
                 (*alive)->OnItemEnd(item);
         });
     }
+    Toolkit::Timers::Cancel(m_Timer);
     m_Timer = Toolkit::Timers::CallLater(m_OffsetTime, [self] {
         if (auto alive = self.lock())
-            (*alive)->ShowOneItem();
+            (*alive)->ShowStep();
     });
     // An item without the transition has nothing to wait for.
     if (!transition)

@@ -16,7 +16,7 @@ public:
     using ItemCallback = Common::Callback<Toolkit::ComponentPtr>;
 
     GUIListShowEffect(float offsetTime, std::string itemAniName, std::shared_ptr<Toolkit::List> tgtList);
-    ~GUIListShowEffect();
+    virtual ~GUIListShowEffect();
     GUIListShowEffect(const GUIListShowEffect&) = delete;
     GUIListShowEffect& operator=(const GUIListShowEffect&) = delete;
 
@@ -29,12 +29,21 @@ public:
 
     size_t QueuedCount() const { return m_ListItemShowQueue.size(); }
 
+protected:
+    // itemsPerStep items are revealed together at each step.
+    GUIListShowEffect(float offsetTime, std::string itemAniName, std::shared_ptr<Toolkit::List> tgtList,
+                      int itemsPerStep);
+    // What a child of the list reveals: the child itself, or none to skip it.
+    virtual Toolkit::ComponentPtr RevealTarget(const Toolkit::ObjectPtr& child) const;
+
 private:
+    void ShowStep();
     void ShowOneItem();
     void OnItemEnd(const Toolkit::ComponentPtr& item);
 
     std::shared_ptr<Toolkit::List> m_TgtList;
     float m_OffsetTime;
+    int m_ItemsPerStep = 1;
     std::string m_ItemAniName;
     std::deque<Toolkit::ComponentPtr> m_ListItemShowQueue;
     Common::Callback<> m_EndCb;

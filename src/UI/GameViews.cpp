@@ -4,7 +4,7 @@
 #include "Toolkit/Stage.h"
 #include "UI/Land/UI_Land_Map.h"
 #include "UI/Mode/UI_Mode_Wnd.h"
-#include "UI/Placeholder/PlaceholderView.h"
+#include "UI/MainUI/UI_MainUI_Wnd.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIFlag.h"
 #include "UI/UIMgr.h"
@@ -23,7 +23,7 @@ GameViews& GameViews::Instance()
 
 GameViews::GameViews()
     : s_ModeView(std::make_unique<Mode::UI_Mode_Wnd>()),
-      s_MainUIView(std::make_unique<Placeholder::PlaceholderView>(UIFlag::VIEW_GAMING))
+      s_MainUIView(std::make_unique<MainUI::UI_MainUI_Wnd>())
 {
 }
 

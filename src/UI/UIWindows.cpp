@@ -1,6 +1,5 @@
 #include "UI/UIWindows.h"
 
-#include "Logic/Fight/FightTips.h"
 #include "Logic/IUIWindows.h"
 #include "Toolkit/Stage.h"
 #include "UI/CommonWindow.h"
@@ -8,7 +7,6 @@
 #include "UI/FadeTipWindow.h"
 #include "UI/Mode/UI_Login_Window.h"
 #include "UI/Mode/UI_Mode_SelectRegimeWindow.h"
-#include "UI/Placeholder/PlaceholderWindow.h"
 #include "UI/Save/UI_Quit_ConfirmWindow.h"
 #include "UI/Speed/GameSpeed.h"
 #include "UI/UIPkgNames.h"
@@ -94,6 +92,7 @@ void UIWindows::DestroyMap()
 void UIWindows::DestroyGame()
 {
     DestroyPackage(UIPkgNames::PKG_GAMING);
+    ForgetFleetWindows();
 }
 
 void UIWindows::DestoryCommon()
@@ -180,41 +179,6 @@ void UIWindows::ShowSelectRegimeWindow(Common::Callback<> backEvent)
         s_SelectRegimeWindow = std::make_shared<Mode::UI_Mode_SelectRegimeWindow>();
     s_SelectRegimeWindow->SetData(std::move(backEvent));
     s_SelectRegimeWindow->Show();
-}
-
-void UIWindows::ShowResultWindow(Common::Callback<> complete)
-{
-    if (!s_ResultWindow)
-        s_ResultWindow = std::make_shared<Placeholder::PlaceholderWindow>(
-            WindowData(UIPkgNames::PKG_GAMING, true), "ResultWindow", Placeholder::PlaceholderWindow::CallbackAt::Confirm);
-    s_ResultWindow->SetData(std::move(complete));
-    s_ResultWindow->Show();
-}
-
-void UIWindows::ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& fight)
-{
-    if (!s_FightTipsWindow)
-        s_FightTipsWindow = std::make_shared<Placeholder::PlaceholderWindow>(
-            WindowData(UIPkgNames::PKG_GAMING, true), "FightTipWindow", Placeholder::PlaceholderWindow::CallbackAt::Hidden);
-    // The battle's next step waits for the tip to close; the battle may change what that
-    // step is while the tip is up, so the callback is read when it closes.
-    Common::Callback<> onClose;
-    if (fight)
-        onClose = [fight] {
-            auto closeEvent = fight->CloseEvent();
-            closeEvent();
-        };
-    s_FightTipsWindow->SetData(std::move(onClose));
-    s_FightTipsWindow->Show();
-}
-
-void UIWindows::ShowDialogueWindow(const std::string& dialogue)
-{
-    if (!s_DialogueWindow)
-        s_DialogueWindow = std::make_shared<Placeholder::PlaceholderWindow>(
-            WindowData(UIPkgNames::PKG_GAMING, true), "DialogueWindow", Placeholder::PlaceholderWindow::CallbackAt::Hidden);
-    s_DialogueWindow->SetData(dialogue);
-    s_DialogueWindow->Show();
 }
 
 } // namespace Kestrola::Vexo::UI

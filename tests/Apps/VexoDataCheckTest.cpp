@@ -142,6 +142,14 @@ const Case kCases[] = {
      Severity::Warning, "land.json", "lands[4] (LandID 5)", "", "no fog reveals it"},
     {"too few free sites", [](World& w) { Land(w, 4)["SettlementList"].erase(1); },
      Severity::Warning, "land.json", "lands[4] (LandID 5)", "SettlementList", "1 free settlement sites for up to 2 settlers"},
+    {"negative boat limit", [](World& w) { w["common"].push_back({{"Id", "ForceBoatLimit"}, {"Value", -1}}); },
+     Severity::Error, "common.json", "(Id 105)", "Value", "a force's boat limit cannot be negative"},
+    {"rival funds compounding past the boat limit", [](World& w) { w["regime"][0]["Increase"] = {5, 60}; },
+     Severity::Warning, "regime.json", "regime[0] (RegimeId 2)", "Increase", "past the ForceBoatLimit of 1000"},
+    {"natives' funds compounding past a lower limit", [](World& w) {
+         w["common"].push_back({{"Id", "ForceBoatLimit"}, {"Value", 20}});
+         Land(w, 4)["AboriginalInfo"]["FundsIncrease"] = {1, 30}; },
+     Severity::Warning, "land.json", "lands[4] (LandID 5)", "AboriginalInfo.FundsIncrease", "up to 30 % a year buy about"},
 };
 
 } // namespace

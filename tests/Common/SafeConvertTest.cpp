@@ -32,6 +32,15 @@ TEST(SafeConvert, IntegerSumsStopAtTheLimits)
     EXPECT_EQ(SaturateSub<int32_t>(INT32_MAX, -1), INT32_MAX);
 }
 
+TEST(SafeConvert, IntegerProductsStopAtTheLimits)
+{
+    EXPECT_EQ(SaturateMul<uint64_t>(UINT64_MAX / 2, 3), UINT64_MAX);
+    EXPECT_EQ(SaturateMul<uint64_t>(40, 3), 120u);
+    EXPECT_EQ(SaturateMul<int32_t>(INT32_MAX, -2), INT32_MIN);
+    EXPECT_EQ(SaturateMul<int32_t>(INT32_MIN, -1), INT32_MAX);
+    EXPECT_EQ(SaturateMul<int32_t>(-3, 4), -12);
+}
+
 TEST(SafeConvert, IntegersConvertWithinTheTargetsRange)
 {
     EXPECT_EQ((SaturateInt<uint64_t>(-5)), 0u);

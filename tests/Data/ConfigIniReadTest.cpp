@@ -138,6 +138,15 @@ TEST_F(ConfigIniRead, AMissingFileLogsAndAnswersDefaults)
     EXPECT_EQ(Loader::TextLoader::Instance().GetBuffer("setting"), nullptr);
 }
 
+// An empty settings file is logged like a missing one, and answers the defaults.
+TEST_F(ConfigIniRead, AnEmptyFileLogsLikeAMissingOne)
+{
+    LogCapture log;
+    ConfigIni ini = Load("");
+    EXPECT_EQ(log.Count(LogLevel::Error, "SystemTips file load failed, file buffer can not be null."), 1u);
+    EXPECT_EQ(ini.GetInt("Channel", "ChannelId", 1), 1);
+}
+
 TEST_F(ConfigIniRead, LoadingAgainStartsOver)
 {
     ConfigIni ini = Load("[A]\nx=1");

@@ -126,6 +126,10 @@ TEST(BoatTrade, AFullHoldTurnsHomeAtOnce)
     game.Seconds(2);
     EXPECT_EQ(PlayerLogic::CurCoin(), 1000u + 3 * 10 + 2 * 30);
     EXPECT_EQ(isle->Human(), 0u) << "no work on the Isle: the crew stayed nowhere";
+    EXPECT_EQ(Trade(*boat).GoodsQueue().size(), 5u);
+    game.Seconds(3 * (2 + 5 + 2));
+    EXPECT_EQ(PlayerLogic::CurCoin(), 1000u + 4 * (3 * 10 + 2 * 30)) << "three trips more";
+    EXPECT_EQ(Trade(*boat).GoodsQueue().size(), 5u) << "no marker took them: a hold's worth waits, the oldest went";
 }
 
 TEST(BoatTrade, CannonsTakeRoomInTheHold)

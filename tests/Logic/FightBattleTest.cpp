@@ -126,6 +126,9 @@ TEST(FightBattle, ALostBattleGivesTheLandsPeopleToTheRivalAndSinksTheBoat)
     EXPECT_FALSE(force->IsFight());
     ASSERT_EQ(force->BoatDatas().size(), 2u);
     EXPECT_EQ(force->BoatDatas()[0]->CurBoatState(), BoatState::Free);
+    for (const auto& left : force->BoatDatas())
+        EXPECT_FALSE(left->CustomTimer().IsValid()) << "the winner's boats gave their firing timers back";
+    EXPECT_EQ(TimeLogic::TimersInUse(), 2u) << "only the calendar's own";
     EXPECT_FALSE(PlayerLogic::DicAccumulate().contains(Common::DialogueType::Win));
 }
 

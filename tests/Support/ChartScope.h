@@ -3,6 +3,7 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Data/StaticData.h"
+#include "Engine/Input.h"
 #include "GlobalRes.h"
 #include "Logic/Game/GameLogic.h"
 #include "Logic/Game/GameReset.h"
@@ -29,9 +30,11 @@ public:
     ChartScope()
     {
         ResetCalendar();
+        Engine::GetInput().Reset();
         EXPECT_EQ(AutoPlay::LoadWorld(DefaultResDir()), "");
         EXPECT_TRUE(AddProjectPackage("package_common"));
         EXPECT_TRUE(AddProjectPackage("package_map"));
+        EXPECT_TRUE(AddProjectPackage("package_game")); // the windows its taps open
         map = &UI::Land::UI_Land_Map::Load();
         Logic::Land::LandLogic::CheckUnlockFog();
         Common::Messenger<>::Broadcast(Common::MessengerEventDef::LAND_MAP_START, Common::MessengerMode::DONT_REQUIRE_LISTENER);
@@ -40,6 +43,7 @@ public:
     ~ChartScope()
     {
         UI::Land::UI_Land_Map::Unload();
+        Engine::GetInput().Reset();
         Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
         AutoPlay::UnloadWorld();
     }
@@ -62,10 +66,12 @@ public:
     UI::Land::UI_LandMap_Item& Land(int32_t id) const { return *Wnd().LandItem(id); }
     void StepFrames(int frames) { ui.StepFrames(frames); }
 
-    // Frames as the main loop runs them: the logic, the map, then the toolkit.
+    // Frames as the main loop runs them: the logic, the map, then the toolkit. The player
+    // closes the year's tips as they come.
     void RunFrames(int frames)
     {
         for (int i = 0; i < frames; ++i) {
+            windows.CloseDialogue();
             ui.Screen().Clock().StepFrames(1);
             Logic::Time::TimeLogic::CurLogic().OnUpdate();
             map->Update();

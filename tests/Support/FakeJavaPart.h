@@ -1,31 +1,44 @@
 #pragma once
-#include "ThirdTool/ITTAdListener.h"
+#include "ThirdTool/IJavaActivity.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace Kestrola::Vexo::Testing {
 
-// Stands in for the app's Java part: it calls the advert listener it was handed from a
-// thread of its own, as the advertising SDK does. Play starts the calls; Join waits for
-// them, so a test knows every call has been made before the main thread's next frame.
-class FakeJavaPart {
+// Stands in for the app's Java part: it records what the game called and calls the advert
+// listener it was handed from a thread of its own, as the advertising SDK does. Each
+// ShowRewardAd plays the advert script; Join waits for the calls, so a test knows every
+// call has been made before the main thread's next frame.
+class FakeJavaPart final : public ThirdTool::IJavaActivity {
 public:
     using Call = std::function<void(ThirdTool::ITTAdListener&)>;
 
-    explicit FakeJavaPart(std::shared_ptr<ThirdTool::ITTAdListener> handle) : m_Handle(std::move(handle)) {}
-    ~FakeJavaPart() { Join(); }
-    FakeJavaPart(const FakeJavaPart&) = delete;
-    FakeJavaPart& operator=(const FakeJavaPart&) = delete;
+    ~FakeJavaPart() override { Join(); }
 
-    void Play(std::vector<Call> calls)
+    void OnInit() override { calls.push_back("OnInit"); }
+    void OnInitTTAd(std::shared_ptr<ThirdTool::ITTAdListener> handle) override
+    {
+        calls.push_back("OnInitTTAd");
+        m_Handle = std::move(handle);
+    }
+    void ShowRewardAd() override
+    {
+        calls.push_back("ShowRewardAd");
+        Play(advert);
+    }
+
+    // The Java part calls back, from its thread.
+    void Play(std::vector<Call> script)
     {
         Join();
-        m_Thread = std::thread([handle = m_Handle, calls = std::move(calls)] {
-            for (const auto& call : calls)
-                call(*handle);
+        m_Thread = std::thread([handle = m_Handle, script = std::move(script)] {
+            for (const auto& call : script)
+                if (handle)
+                    call(*handle);
         });
     }
     void Join()
@@ -41,6 +54,9 @@ public:
                 [](auto& l) { l.onRewardArrived(); }, [](auto& l) { l.onAdComplete(); },
                 [](auto& l) { l.onAdClose(); }};
     }
+
+    std::vector<std::string> calls;
+    std::vector<Call> advert = WatchedAdvert();
 
 private:
     std::shared_ptr<ThirdTool::ITTAdListener> m_Handle;

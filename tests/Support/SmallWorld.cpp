@@ -13,7 +13,7 @@ namespace {
 Json Natives()
 {
     return {{"Name", "natives"}, {"OriProsperity", 100}, {"ProsperityIncrease", {1, 3}}, {"AboriginalHuman", 500},
-            {"HumanIncrease", {1, 2}}, {"Enemy", 10}, {"EnemyIncrease", 2}, {"Funds", 300}, {"FundsIncrease", {1, 5}},
+            {"HumanIncrease", {1, 2}}, {"Enemy", 10}, {"EnemyIncrease", 2}, {"Funds", 100}, {"FundsIncrease", {1, 5}},
             {"BoatList", {1}}, {"CannonList", {1}},
             {"DefaultUnlockList", {{{"BoatId", 1}, {"CannonId", 1}, {"CannonNum", 2}}}}};
 }
@@ -103,7 +103,7 @@ std::map<std::string, Json> SmallWorld()
         {"product", {{{"ProductId", 1}, {"Name", "pepper"}, {"ProductType", "Spices"}, {"Price", 12}}}},
         {"initial", {Initial(1), Initial(2)}},
         {"regime",
-         {{{"RegimeId", 2}, {"Name", "rival"}, {"Funds", 800}, {"Increase", {5, 10}},
+         {{{"RegimeId", 2}, {"Name", "rival"}, {"Funds", 200}, {"Increase", {1, 3}},
            {"BoatList", {{{"Id", 1}, {"UnlockTime", 0}}}}, {"CannonList", {{{"Id", 1}, {"UnlockTime", 0}}}},
            {"CannonParam", {10, 30}}, {"Human", 1000}, {"HumanIncrease", {1, 3}}, {"Invest", 200},
            {"InvestIncrease", {2, 4}},

@@ -9,9 +9,7 @@ namespace Kestrola::Vexo::Testing {
 // check the project's own data files.
 inline std::string SourceTreePath(std::string_view relative)
 {
-    // This header is tests/Support/SourceTree.h.
-    auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return (root / relative).generic_string();
+    return (std::filesystem::path(VEXO_SOURCE_DIR) / relative).generic_string();
 }
 
 } // namespace Kestrola::Vexo::Testing

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace Kestrola::Vexo::Testing {
 
 using namespace Logic;
@@ -49,6 +51,14 @@ void ExpectGameInvariants(const std::string& game)
     for (const auto& boat : fleet)
         EXPECT_LE(boat->GetCurGoodsNum(), boat->GetAttributeValue(Common::BoatAttr::Cap))
             << game << " boat " << boat->BoatSerial();
+    // The fleet's boats by land are the fleet scanned for each land's boats, in fleet order.
+    std::map<int32_t, Boat::BoatLogic::BoatList> scanned;
+    for (const auto& boat : fleet)
+        scanned[boat->WorkLandId()].push_back(boat);
+    for (const auto& land : Land::LandLogic::AllLandData())
+        scanned.try_emplace(land->CurLandId());
+    for (const auto& [landId, boats] : scanned)
+        EXPECT_EQ(Boat::BoatLogic::GetBoatListByLandId(landId), boats) << game << " land " << landId;
     for (const auto& regime : Player::RegimeLogic::RegimeList())
         for (const auto& record : regime->LandRecords())
             ExpectHostility(*record, game);

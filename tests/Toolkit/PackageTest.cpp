@@ -102,6 +102,9 @@ TEST_F(PackageTest, ComponentsAreMadeWithNamedChildrenControllersAndTransitions)
     EXPECT_EQ(Packages::GetItemUrl("package_test", "flag_1"), "ui://package_test/flag_1");
     EXPECT_EQ(Packages::GetItemUrl("package_test", "nothing"), "");
     EXPECT_EQ(window->FindByPath("okBtn.title"), ok->GetChild("title"));
+    EXPECT_EQ(window->FindByPath("list.[0]"), list->GetChildAt(0)) << "a list's item by its index";
+    for (const char* missing : {"list.[1]", "list.[-1]", "list.[]", "list.[0x]", "list.[99999999999]", "list.0"})
+        EXPECT_EQ(window->FindByPath(missing), nullptr) << missing;
 }
 
 TEST_F(PackageTest, BranchItemsReplaceTheirNamesakes)

@@ -107,4 +107,37 @@ TEST_F(PopupTest, AModalPopupClosesWhenItsLayerIsTouched)
     EXPECT_FALSE(scope.Stage().HasModalWindow());
 }
 
+TEST_F(PopupTest, ATouchInAPopupOpenedOverAnotherKeepsBothAndATouchOutsideClosesBoth)
+{
+    auto over = std::make_shared<PopupWindow>();
+    scope.Stage().ShowPopup(popup);
+    scope.Stage().ShowPopup(over);
+    over->SetPosition({500, 100});
+    Tap({550, 150});
+    EXPECT_TRUE(over->IsShowing());
+    EXPECT_TRUE(popup->IsShowing()) << "the popup under the touched one stays";
+    Tap({150, 150});
+    EXPECT_FALSE(over->IsShowing()) << "a touch in the lower popup closes the one over it";
+    EXPECT_TRUE(popup->IsShowing());
+    scope.Stage().ShowPopup(over);
+    Tap({1500, 1000});
+    EXPECT_FALSE(over->IsShowing());
+    EXPECT_FALSE(popup->IsShowing());
+}
+
 } // namespace
+
+TEST_F(PopupTest, ATouchInsideAPopupKeepsThePopupsItWasOpenedOverAndClosesTheOnesAbove)
+{
+    auto below = std::make_shared<PopupWindow>(), above = std::make_shared<PopupWindow>();
+    scope.Stage().ShowPopup(popup);
+    scope.Stage().ShowPopup(below);
+    below->SetPosition({600, 100});
+    scope.Stage().ShowPopup(above);
+    above->SetPosition({1100, 100});
+    Tap({650, 150}); // inside the middle one
+    EXPECT_TRUE(popup->IsShowing() && below->IsShowing());
+    EXPECT_FALSE(above->IsShowing());
+    Tap({1050, 650}); // outside every one
+    EXPECT_FALSE(popup->IsShowing() || below->IsShowing());
+}

@@ -98,7 +98,8 @@ TEST_F(GameFlowTest, ConfirmingTheResultTearsTheGameDownBeforeTheWindowHidesThen
     UI::UIWindows::ShowResultWindow(&Logic::Home::HomeLogic::GameEndEvent);
     EXPECT_EQ(TimeLogic::Clock()->PauseDepth(), 1);
 
-    ASSERT_TRUE(scope.Driver().Click("ResultWindow.closeBtn"));
+    auto click = scope.Driver().Click("ResultWindow.OkBtn");
+    ASSERT_TRUE(click) << click.reason;
     EXPECT_TRUE(UI::UIBigLoading::IsShowing()) << "the return's first step ran at once";
     EXPECT_FALSE(Shown(views.MainUIView()));
     EXPECT_FALSE(scope.Driver().Find("ResultWindow"));

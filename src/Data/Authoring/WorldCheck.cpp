@@ -56,6 +56,7 @@ void CheckWorld(const WorldSource& world, Diagnostics& diag)
     CheckReferences(c);
     CheckRules(c);
     CheckMap(c);
+    CheckFleetGrowth(c);
 }
 
 } // namespace Kestrola::Vexo::Data::Authoring

@@ -39,5 +39,7 @@ void CheckKeys(CheckContext& c);
 void CheckReferences(CheckContext& c);
 void CheckRules(CheckContext& c);
 void CheckMap(CheckContext& c);
+// Warns where rivals' funds growth buys a force more boats within a game than it may hold.
+void CheckFleetGrowth(CheckContext& c);
 
 } // namespace Kestrola::Vexo::Data::Authoring

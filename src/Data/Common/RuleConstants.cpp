@@ -1,5 +1,10 @@
 #include "Data/Common/RuleConstants.h"
 
+#include "Common/SafeConvert.h"
+#include "Data/Common/CommonInfo.h"
+
+#include <algorithm>
+
 namespace Kestrola::Vexo::Data::Common {
 
 using Vexo::Common::CommonType;
@@ -24,6 +29,11 @@ std::span<const CommonType> RequiredCommonTypes()
 bool IsListCommonType(CommonType type)
 {
     return type == CommonType::AdAddAttribute || type == CommonType::AdAddSpeedValue;
+}
+
+int32_t ForceBoatLimit(const CommonInfo* row)
+{
+    return row ? std::max(Vexo::Common::SaturateCast<int32_t>(row->Value()), 0) : kDefaultForceBoatLimit;
 }
 
 } // namespace Kestrola::Vexo::Data::Common

@@ -1,5 +1,6 @@
 #include "Data/Setting/UserSettings.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 namespace Kestrola::Vexo::Data::Setting {
 
@@ -36,31 +36,6 @@ std::optional<int> SmallNumber(std::string_view s)
     for (char c : s)
         n = n * 10 + (c - '0');
     return n;
-}
-
-enum class ReadResult { Ok, Missing, NotAFile, Failed };
-
-// The file's bytes when it is a regular file of at most `limit` bytes; a longer one is
-// read to limit + 1 bytes only, so the caller sees that it is too long.
-ReadResult ReadBounded(const fs::path& path, size_t limit, std::string& bytes)
-{
-    std::error_code ec;
-    auto status = fs::status(path, ec);
-    if (status.type() == fs::file_type::not_found)
-        return ReadResult::Missing;
-    if (ec)
-        return ReadResult::Failed;
-    if (!fs::is_regular_file(status))
-        return ReadResult::NotAFile;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return ReadResult::Failed;
-    bytes.resize(limit + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return ReadResult::Failed;
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return ReadResult::Ok;
 }
 
 } // namespace
@@ -133,26 +108,23 @@ UserSettings UserSettings::Load(const std::string& folder)
 {
     if (folder.empty())
         return {};
-    fs::path path = fs::path(folder) / FILE_NAME;
-    std::string bytes;
-    std::string error;
-    switch (ReadBounded(path, MaxBytes, bytes)) {
-    case ReadResult::Missing:
+    const fs::path path = fs::path(folder) / FILE_NAME;
+    Engine::FileReadError readError;
+    const auto bytes = Engine::ReadWholeFile(path.string(), MaxBytes, &readError);
+    if (!bytes && readError.missing)
         return {};
-    case ReadResult::NotAFile:
-        Engine::Log::Warning("User settings {} is not a file; the defaults are used", path.string());
+    std::error_code ec;
+    if (!bytes && !fs::is_regular_file(path, ec)) {
+        Engine::Log::Warning("User settings {} is {}; the defaults are used", path.string(), readError.reason);
         return {};
-    case ReadResult::Failed:
-        Engine::Log::Warning("User settings {} cannot be read; the defaults are used", path.string());
-        return {};
-    case ReadResult::Ok:
-        if (auto settings = Parse(bytes, error))
-            return *settings;
-        break;
     }
+    std::string error = bytes ? std::string() : readError.reason;
+    if (bytes)
+        if (auto settings = Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), error))
+            return *settings;
+    // A file that is not read whole is kept for the player to look at; a fresh one replaces it.
     fs::path aside = path;
     aside += DAMAGED_SUFFIX;
-    std::error_code ec;
     fs::rename(path, aside, ec);
     if (ec)
         Engine::Log::Warning("User settings {} refused, {}; the defaults are used (it could not be kept aside: {})",

@@ -11,8 +11,8 @@ namespace Kestrola::Vexo::Data::Setting {
 //   volume=N   the volume in percent, 0 to 100 (40 when absent)
 //   mute=0|1   sound off (0 when absent)
 // The file is outside bytes: only a regular file of at most MaxBytes is read, and it is taken
-// whole or not at all. One that does not read whole is logged and kept aside as
-// "settings.txt.damaged", and the defaults are used.
+// whole or not at all. One that does not read whole (too long, unreadable, or not in the form
+// above) is logged and kept aside as "settings.txt.damaged", and the defaults are used.
 class UserSettings {
 public:
     static constexpr const char* FILE_NAME = "settings.txt";

@@ -7,6 +7,7 @@
 #include "Engine/Log.h"
 #include "Logic/Boat/BoatExplore.h"
 #include "Logic/Boat/BoatFree.h"
+#include "Logic/Boat/BoatLogic.h"
 #include "Logic/Boat/BoatTrade.h"
 #include "Logic/Buff/BuffData.h"
 #include "Logic/Buff/BuffLogic.h"
@@ -221,12 +222,17 @@ void BoatData::DestroyBoat()
 {
     if (m_CurWorkData) {
         m_CurWorkData->StopWork();
-        m_CurWorkData.reset();
+        SetWorkData(nullptr);
     }
+    ReleaseTimer();
+    m_eCurBoatState = BoatState::None;
+}
+
+void BoatData::ReleaseTimer()
+{
     if (m_CustomTimer)
         Time::TimeLogic::Respwan(m_CustomTimer);
     m_CustomTimer.Reset();
-    m_eCurBoatState = BoatState::None;
 }
 
 // ---- temporary buffs ----
@@ -343,7 +349,7 @@ bool BoatData::ChangeWorkTask(BoatState eState, int32_t targetLand)
         m_CustomTimer = Time::TimeLogic::GetCustomTimer();
     if (m_eCurBoatState == BoatState::Free) {
         RemoveTempBuffEvent();
-        m_CurWorkData.reset();
+        SetWorkData(nullptr);
     } else if (deferred) {
         trade->SetRefreshWork(Common::Callback<BoatState, int32_t>::Bind(this, &BoatData::RefreshWorkDataCallback),
                               eState, targetLand);
@@ -352,7 +358,7 @@ bool BoatData::ChangeWorkTask(BoatState eState, int32_t targetLand)
         m_CurWorkData->StopWork();
     }
     ChangeBoatState(eState);
-    m_CurWorkData = MakeTask(eState, targetLand);
+    SetWorkData(MakeTask(eState, targetLand));
     m_CurWorkData->InitSail(start, delay);
     return true;
 }
@@ -362,8 +368,26 @@ void BoatData::RefreshWorkDataCallback(BoatState eState, int32_t targetLand)
     if (m_CurWorkData)
         m_CurWorkData->StopWork();
     ChangeBoatState(eState);
-    m_CurWorkData = MakeTask(eState, targetLand);
+    SetWorkData(MakeTask(eState, targetLand));
     m_CurWorkData->InitSail(m_DelongLandId, 0);
+}
+
+void BoatData::SetDelongLandId(int32_t landId)
+{
+    m_DelongLandId = landId;
+    WorkLandMayHaveChanged();
+}
+
+void BoatData::SetWorkData(std::shared_ptr<BoatWorkData> task)
+{
+    m_CurWorkData = std::move(task);
+    WorkLandMayHaveChanged();
+}
+
+void BoatData::WorkLandMayHaveChanged()
+{
+    if (m_FleetOrder != 0 && WorkLandId() != m_ListedLandId)
+        BoatLogic::ListUnderWorkLand(*this);
 }
 
 float BoatData::CalculateSailDelayTime() const

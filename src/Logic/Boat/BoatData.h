@@ -57,6 +57,8 @@ public:
     void ChangeBoatState(Common::BoatState boatState);
     // The task is stopped and dropped, the timer given back, the state None.
     void DestroyBoat();
+    // Gives the boat's timer back to the pool (a rival's boat after its battle).
+    void ReleaseTimer();
 
     // Temporary battle buffs.
     void AddTempBuffEvent(const std::shared_ptr<Buff::BuffData>& buff);
@@ -98,7 +100,7 @@ public:
     Common::BoatState CurBoatState() const { return m_eCurBoatState; }
     const Cargo& GoodsList() const { return m_GoodsList; }
     int32_t DelongLandId() const { return m_DelongLandId; }
-    void SetDelongLandId(int32_t landId) { m_DelongLandId = landId; }
+    void SetDelongLandId(int32_t landId);
     int32_t CurHuman() const { return m_CurHuman; }
     void SetCurHuman(int32_t human) { m_CurHuman = human; }
     const std::shared_ptr<BoatWorkData>& CurWorkData() const { return m_CurWorkData; }
@@ -120,6 +122,10 @@ private:
     std::shared_ptr<BoatWorkData> MakeTask(Common::BoatState eState, int32_t targetLand);
     bool CanSail(Common::BoatState eState, int32_t startLand, int32_t targetLand) const;
     void BroadcastSelf(const char* eventName);
+    // Every change of the task or of where the boat lies goes through here, so the fleet
+    // can keep its boats by land.
+    void SetWorkData(std::shared_ptr<BoatWorkData> task);
+    void WorkLandMayHaveChanged();
 
     Common::BoatState m_eCurBoatState = Common::BoatState::None;
     Cargo m_GoodsList;
@@ -136,6 +142,10 @@ private:
     std::optional<BuffList> m_TempBuffList;
     float m_TempBlood = 0;
     int32_t m_BoatSerial;
+
+    friend class BoatLogic;
+    uint64_t m_FleetOrder = 0;  // the boat's place in the fleet; 0 when not in it
+    int32_t m_ListedLandId = 0; // the land the fleet lists it under
 };
 
 } // namespace Kestrola::Vexo::Logic::Boat

@@ -110,7 +110,7 @@ void BoatData::StopFight()
 void BoatData::BackMainLand()
 {
     ChangeWorkTask(BoatState::Sail, Land::LandLogic::CurMainLandId());
-    m_DelongLandId = 0;
+    SetDelongLandId(0);
 }
 
 } // namespace Kestrola::Vexo::Logic::Boat

@@ -23,6 +23,8 @@ std::unique_ptr<BoatLogic> BoatLogic::s_Instance;
 std::vector<std::shared_ptr<BoatBaseData>> BoatLogic::s_AllBoatList;
 std::vector<std::shared_ptr<CannonData>> BoatLogic::s_AllCannonList;
 BoatLogic::BoatList BoatLogic::s_BoatDataList;
+std::unordered_map<int32_t, BoatLogic::BoatList> BoatLogic::s_BoatsByWorkLand;
+uint64_t BoatLogic::s_FleetOrder = 0;
 std::vector<std::shared_ptr<BuildingBoatData>> BoatLogic::s_BuildingBoatList;
 int32_t BoatLogic::s_BoatLimitNum = 0;
 int32_t BoatLogic::s_BoatSerial = 0;
@@ -51,6 +53,9 @@ void BoatLogic::OnDestroy()
     s_AllBoatList.clear();
     s_AllCannonList.clear();
     for (const auto& boat : s_BoatDataList)
+        boat->m_FleetOrder = 0;
+    s_BoatsByWorkLand.clear();
+    for (const auto& boat : s_BoatDataList)
         boat->DestroyBoat();
     s_BoatDataList.clear();
     s_BuildingBoatList.clear();
@@ -62,6 +67,8 @@ void BoatLogic::OnDestroy()
 void BoatLogic::AddNewBoat(const std::shared_ptr<BoatData>& boat)
 {
     s_BoatDataList.push_back(boat);
+    boat->m_FleetOrder = ++s_FleetOrder;
+    ListUnderWorkLand(*boat);
     Common::Messenger<std::shared_ptr<BoatData>>::Broadcast(MessengerEventDef::MAINLAND_REFRESH_BOAT, boat,
                                                             MessengerMode::DONT_REQUIRE_LISTENER);
 }
@@ -93,6 +100,8 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
     if (it == s_BoatDataList.end())
         return false;
     s_BoatDataList.erase(it);
+    Unlist(*boat);
+    boat->m_FleetOrder = 0;
     Common::Messenger<std::shared_ptr<BoatData>>::Broadcast(MessengerEventDef::REMOVE_BOAT, boat,
                                                             MessengerMode::DONT_REQUIRE_LISTENER);
     boat->DestroyBoat();
@@ -101,11 +110,33 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
 
 BoatLogic::BoatList BoatLogic::GetBoatListByLandId(int32_t landId)
 {
-    BoatList boats;
-    for (const auto& boat : s_BoatDataList)
-        if (boat->WorkLandId() == landId)
-            boats.push_back(boat);
-    return boats;
+    auto it = s_BoatsByWorkLand.find(landId);
+    return it == s_BoatsByWorkLand.end() ? BoatList{} : it->second;
+}
+
+void BoatLogic::Unlist(const BoatData& boat)
+{
+    auto it = s_BoatsByWorkLand.find(boat.m_ListedLandId);
+    if (it == s_BoatsByWorkLand.end())
+        return;
+    auto& boats = it->second;
+    auto listed = std::find_if(boats.begin(), boats.end(), [&boat](const auto& b) { return b.get() == &boat; });
+    if (listed == boats.end())
+        return; // a boat just joining the fleet
+    boats.erase(listed);
+    if (boats.empty())
+        s_BoatsByWorkLand.erase(it);
+}
+
+void BoatLogic::ListUnderWorkLand(BoatData& boat)
+{
+    std::shared_ptr<BoatData> held = boat.shared_from_this();
+    Unlist(boat);
+    boat.m_ListedLandId = boat.WorkLandId();
+    auto& boats = s_BoatsByWorkLand[boat.m_ListedLandId];
+    auto at = std::upper_bound(boats.begin(), boats.end(), boat.m_FleetOrder,
+                               [](uint64_t order, const auto& b) { return order < b->m_FleetOrder; });
+    boats.insert(at, std::move(held));
 }
 
 BoatLogic::BoatList BoatLogic::GetFreeBoatByLandId(int32_t landId)

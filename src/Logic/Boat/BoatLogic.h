@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Kestrola::Vexo::Logic::Boat {
@@ -77,6 +78,10 @@ public:
     static void ResetBoatSerial() { s_BoatSerial = 0; }
 
 private:
+    friend class BoatData;
+    // Moves the boat to the list of the land it works at now.
+    static void ListUnderWorkLand(BoatData& boat);
+    static void Unlist(const BoatData& boat);
     static void CheckBuildBoatEvent();
     static void OnBuildNewBoat(const std::shared_ptr<BoatData>& boat);
     static bool InFleet(const std::shared_ptr<BoatData>& boat);
@@ -85,6 +90,9 @@ private:
     static std::vector<std::shared_ptr<BoatBaseData>> s_AllBoatList;
     static std::vector<std::shared_ptr<CannonData>> s_AllCannonList;
     static BoatList s_BoatDataList;
+    // The same boats by the land they work at, each list in fleet order; looked up only.
+    static std::unordered_map<int32_t, BoatList> s_BoatsByWorkLand;
+    static uint64_t s_FleetOrder;
     static std::vector<std::shared_ptr<BuildingBoatData>> s_BuildingBoatList;
     static int32_t s_BoatLimitNum;
     static int32_t s_BoatSerial;

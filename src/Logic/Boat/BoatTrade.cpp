@@ -8,6 +8,8 @@
 #include "Logic/Land/LandData.h"
 #include "Logic/Land/LandLogic.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Logic::Boat {
 
 BoatTrade::BoatTrade(BoatData& boat, int32_t landId) : BoatWorkData(boat, landId) {}
@@ -78,6 +80,9 @@ void BoatTrade::LoadOneUnit()
     if (goods) {
         m_CurBoatData->AddGoods(goods);
         m_GoodsQueue.push_back(goods);
+        const auto hold = static_cast<size_t>(std::max(1, m_CurBoatData->GetAttributeValue(Common::BoatAttr::Cap)));
+        while (m_GoodsQueue.size() > hold)
+            m_GoodsQueue.pop_front();
     } else {
         Engine::Log::Error("BoatWorkData goodsData is null");
     }

@@ -19,7 +19,8 @@ public:
     void StopWork() override;
 
     TradeProcess CurTradePr() const { return m_eTrade; }
-    // The goods loaded so far, for the map marker to show one by one.
+    // The goods loaded so far, for the map marker to show one by one. At most a hold's worth
+    // waits: without a marker taking them out (a game without screens) the oldest go.
     std::deque<std::shared_ptr<GoodsData>>& GoodsQueue() { return m_GoodsQueue; }
     // Set when the route was rebuilt from the home land; the map marker reads and clears it.
     bool IsRefreshSail() const { return m_IsRefreshSail; }

@@ -86,8 +86,13 @@ void FightData::StartFight()
 
 void FightData::StopFight()
 {
-    for (const auto& boat : m_BoatList)
+    for (const auto& boat : m_BoatList) {
         boat->StopFight();
+        // A rival's boat fired on a timer of its own; the player's fires on its task timer,
+        // which goes on to repair.
+        if (!IsSelf())
+            boat->ReleaseTimer();
+    }
     if (m_CurRoleData)
         m_CurRoleData->StopFight();
     m_CurRoleData.reset();

@@ -246,17 +246,19 @@ std::shared_ptr<Boat::GoodsData> LandData::RandomGoods(const Boat::BoatData::Car
         Engine::Log::Error("LandData RandomGoods product is null");
         return nullptr;
     }
-    // What the boat carries of each product; cannons are no product of the land.
-    std::map<int32_t, int64_t> carried;
-    for (const auto& goods : goodList)
-        if (goods->EGoodsType() == Common::GoodsType::Product)
-            carried[goods->GoodsId()] += goods->CurNum();
     std::vector<const ProductData*> offered;
     for (const auto& product : m_ProductList) {
         if (!product.IsLock())
             continue;
-        auto it = carried.find(product.ProductId());
-        if (it == carried.end() || it->second < CaculationNum(product))
+        // What the boat carries of the product; cannons are no product of the land.
+        bool carries = false;
+        int64_t carried = 0;
+        for (const auto& goods : goodList)
+            if (goods->EGoodsType() == Common::GoodsType::Product && goods->GoodsId() == product.ProductId()) {
+                carries = true;
+                carried += goods->CurNum();
+            }
+        if (!carries || carried < CaculationNum(product))
             offered.push_back(&product);
     }
     if (offered.empty())

@@ -28,9 +28,11 @@ using Data::Land::SettlementInfo;
 std::unique_ptr<LandLogic> LandLogic::s_CurInstance;
 std::map<int32_t, std::shared_ptr<LandData>> LandLogic::s_dicLandMap;
 std::vector<std::shared_ptr<LandData>> LandLogic::s_LandList;
+std::vector<std::shared_ptr<LandData>> LandLogic::s_SortedLandList;
 std::vector<const FogInfo*> LandLogic::s_LockFogList;
 int32_t LandLogic::s_MainLandId = LandLogic::kFirstMainLandId;
 std::unique_ptr<RouteGraph> LandLogic::s_RouteGraph;
+RouteCache LandLogic::s_Routes;
 
 namespace {
 
@@ -40,6 +42,8 @@ constexpr const char* kMapPackage = "package_map";
 
 // A land's exploration against a fog's need, which the table holds as a signed int.
 bool Reaches(uint64_t explore, int32_t need) { return need <= 0 || explore >= static_cast<uint64_t>(need); }
+
+int32_t SortId(const LandData& land) { return land.CurLandInfo() ? land.CurLandInfo()->SortId() : 0; }
 
 } // namespace
 
@@ -54,6 +58,7 @@ void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
 {
     s_MainLandId = info.LandId();
     s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+    s_Routes.Clear();
     Player::PlayerLogic::OnAddCoinEvent(Common::SaturateInt<uint64_t>(info.Coin()));
     Boat::BoatLogic::OnInit(info);
     AddLand(s_MainLandId);
@@ -70,8 +75,10 @@ void LandLogic::OnDestroy()
     s_MainLandId = 0;
     s_dicLandMap.clear();
     s_LandList.clear();
+    s_SortedLandList.clear();
     s_LockFogList.clear();
     s_RouteGraph.reset();
+    s_Routes.Clear();
     LandDominance::OnDestroy();
 }
 
@@ -81,6 +88,10 @@ void LandLogic::AddLand(int32_t landId)
         return;
     auto land = std::make_shared<LandData>(landId);
     s_dicLandMap.emplace(landId, land);
+    // After the lands of the same sort id, so those keep the order they came in.
+    auto at = std::upper_bound(s_SortedLandList.begin(), s_SortedLandList.end(), SortId(*land),
+                               [](int32_t id, const auto& other) { return id < SortId(*other); });
+    s_SortedLandList.insert(at, land);
     s_LandList.push_back(std::move(land));
 }
 
@@ -96,13 +107,7 @@ std::shared_ptr<LandData> LandLogic::GetLandDataById(int32_t landId)
     return it == s_dicLandMap.end() ? nullptr : it->second;
 }
 
-std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList()
-{
-    auto lands = s_LandList;
-    auto sortId = [](const std::shared_ptr<LandData>& land) { return land->CurLandInfo() ? land->CurLandInfo()->SortId() : 0; };
-    std::stable_sort(lands.begin(), lands.end(), [&sortId](const auto& a, const auto& b) { return sortId(a) < sortId(b); });
-    return lands;
-}
+std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList() { return s_SortedLandList; }
 
 // ---- map and fogs ----
 
@@ -161,15 +166,17 @@ RouteGraph LandLogic::MakeRouteGraph()
 
 RouteGraph& LandLogic::Graph()
 {
-    if (!s_RouteGraph)
+    if (!s_RouteGraph) {
         s_RouteGraph = std::make_unique<RouteGraph>(MakeRouteGraph());
+        s_Routes.Clear();
+    }
     return *s_RouteGraph;
 }
 
 std::optional<std::vector<int32_t>> LandLogic::SearchPath(int32_t startId, int32_t endId)
 {
-    ++s_SearchCount;
-    return Graph().SearchPath(startId, endId, s_MainLandId);
+    ++s_LookupCount;
+    return s_Routes.Find(Graph(), startId, endId, s_MainLandId);
 }
 
 std::shared_ptr<Boat::SailData> LandLogic::CreateSailData(int32_t startId, int32_t endId)

@@ -5,6 +5,7 @@
 #include "Engine/Task.h"
 #include "Logic/BaseLogic.h"
 #include "Logic/Land/LandData.h"
+#include "Logic/Land/RouteCache.h"
 #include "Logic/Land/RouteGraph.h"
 
 #include <cstdint>
@@ -48,10 +49,13 @@ public:
     // LAND_FOG_UNLOCK with it (a const Data::Land::FogInfo*).
     static void CheckLandUnlock(const LandData& land);
 
-    // The shortest route, start and end included, or none.
+    // The shortest route, start and end included, or none. A game searches each pair of
+    // lands once and keeps the route for its orders' checks and voyages.
     static std::optional<std::vector<int32_t>> SearchPath(int32_t startId, int32_t endId);
-    // Route searches made since the program started (for the whole-game figures).
-    static uint64_t SearchCount() { return s_SearchCount; }
+    // Routes asked for, and route searches made, since the program started (for the
+    // whole-game figures).
+    static uint64_t RouteLookupCount() { return s_LookupCount; }
+    static uint64_t SearchCount() { return s_Routes.Searches(); }
     static std::optional<std::vector<int32_t>> GetSailList(int32_t startId, int32_t endId) { return SearchPath(startId, endId); }
     static std::shared_ptr<Boat::SailData> CreateSailData(int32_t startId, int32_t endId);
     // The route's length: every line along it; none when no route joins the lands.
@@ -77,10 +81,12 @@ private:
     static std::unique_ptr<LandLogic> s_CurInstance;
     static std::map<int32_t, std::shared_ptr<LandData>> s_dicLandMap;
     static std::vector<std::shared_ptr<LandData>> s_LandList; // the same lands, as they came
+    static std::vector<std::shared_ptr<LandData>> s_SortedLandList; // and by sort id
     static std::vector<const Data::Land::FogInfo*> s_LockFogList;
     static int32_t s_MainLandId;
     static std::unique_ptr<RouteGraph> s_RouteGraph;
-    static inline uint64_t s_SearchCount = 0;
+    static RouteCache s_Routes;
+    static inline uint64_t s_LookupCount = 0;
 };
 
 } // namespace Kestrola::Vexo::Logic::Land

@@ -14,18 +14,23 @@ ProductData::ProductData(const Data::Land::LandProductInfo& landProduct)
 {
     if (m_CurProductInfo)
         m_BasePrice = m_CurProductInfo->Price();
+    const auto& buffs = Data::StaticData::BuffMgr();
+    m_QualityBuffInfo = buffs.GetBuffInfo(BuffType::QualityIncrease, ProductType(), 0);
+    m_OutputBuffInfo = buffs.GetBuffInfo(BuffType::OutputIncrease, ProductType(), 0);
 }
 
-int32_t ProductData::QualityBuffValue() const
+namespace {
+
+int32_t ValueOf(const Data::Buff::BuffInfo* row)
 {
-    auto buff = Buff::BuffLogic::GetBuffData(BuffType::QualityIncrease, ProductType(), 0);
+    const auto* buff = row ? Buff::BuffLogic::GetBuffData(row->BuffId()) : nullptr;
     return buff ? buff->BuffValue() : 0;
 }
 
-int32_t ProductData::OutputBuffValue() const
-{
-    auto buff = Buff::BuffLogic::GetBuffData(BuffType::OutputIncrease, ProductType(), 0);
-    return buff ? buff->BuffValue() : 0;
-}
+} // namespace
+
+int32_t ProductData::QualityBuffValue() const { return ValueOf(m_QualityBuffInfo); }
+
+int32_t ProductData::OutputBuffValue() const { return ValueOf(m_OutputBuffInfo); }
 
 } // namespace Kestrola::Vexo::Logic::Land

@@ -1,4 +1,5 @@
 #pragma once
+#include "Data/Buff/BuffInfo.h"
 #include "Data/Land/LandProductInfo.h"
 #include "Data/Product/ProductInfo.h"
 
@@ -34,6 +35,9 @@ private:
     bool m_IsLock = false;
     const Data::Product::ProductInfo* m_CurProductInfo;
     const Data::Land::LandProductInfo* m_LandProductInfo;
+    // The buff rows of the product's kind, found once: the table stays as it is for a game.
+    const Data::Buff::BuffInfo* m_QualityBuffInfo = nullptr;
+    const Data::Buff::BuffInfo* m_OutputBuffInfo = nullptr;
 };
 
 } // namespace Kestrola::Vexo::Logic::Land

@@ -60,9 +60,40 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
         return std::vector<int32_t>{startId};
     const int32_t start = IndexOf(startId);
     const int32_t end = IndexOf(endId);
-    if (start < 0 || end < 0)
+    if (start < 0 || end < 0 || !Search(start, end, mainLandId))
         return std::nullopt;
+    return ConstructPath(end);
+}
 
+RouteGraph::Tree RouteGraph::SearchTree(int32_t startId, int32_t mainLandId)
+{
+    const int32_t start = IndexOf(startId);
+    if (start < 0)
+        return {};
+    Search(start, -1, mainLandId);
+    Tree tree(m_LandIds.size(), kNoRoute);
+    for (size_t i = 0; i < tree.size(); ++i)
+        if (m_Visit[i].Seen == m_Stamp)
+            tree[i] = m_Visit[i].Parent;
+    return tree;
+}
+
+std::optional<std::vector<int32_t>> RouteGraph::PathInTree(const Tree& tree, int32_t startId, int32_t endId) const
+{
+    if (startId == endId)
+        return std::vector<int32_t>{startId};
+    const int32_t end = IndexOf(endId);
+    if (end < 0 || tree.empty() || tree[static_cast<size_t>(end)] == kNoRoute)
+        return std::nullopt;
+    std::vector<int32_t> path;
+    for (int32_t i = end; i != -1; i = tree[static_cast<size_t>(i)])
+        path.push_back(m_LandIds[static_cast<size_t>(i)]);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool RouteGraph::Search(int32_t start, int32_t end, int32_t mainLandId)
+{
     if (++m_Stamp == 0) { // the stamp wrapped: forget every old mark
         for (Visit& v : m_Visit)
             v.Seen = 0;
@@ -76,7 +107,7 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
         const MinHeap::Node entry = m_Heap.ExtractMin();
         const auto node = static_cast<size_t>(entry.Key);
         if (entry.Key == end)
-            return ConstructPath(end);
+            return true;
         if (m_IsRegimeLead[node] && m_LandIds[node] != mainLandId && entry.Key != start)
             continue;
         // An entry left behind when a shorter way to its land was found later would be
@@ -94,7 +125,7 @@ std::optional<std::vector<int32_t>> RouteGraph::SearchPath(int32_t startId, int3
             }
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 std::vector<int32_t> RouteGraph::ConstructPath(int32_t endIndex) const

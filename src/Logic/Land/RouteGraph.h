@@ -32,6 +32,16 @@ public:
     // always left, whatever its type: a boat lying at a foreign home can sail away.
     std::optional<std::vector<int32_t>> SearchPath(int32_t startId, int32_t endId, int32_t mainLandId);
 
+    // The routes from one land to all: each land's previous land on the route SearchPath
+    // finds to it (by dense index), kNoRoute where none reaches. A search stopped at its end
+    // has done exactly what the whole search did up to then, and a land taken from the heap
+    // never gets a shorter way, so the routes are the same, ties included.
+    using Tree = std::vector<int32_t>;
+    static constexpr int32_t kNoRoute = -2;
+    Tree SearchTree(int32_t startId, int32_t mainLandId);
+    // The route the tree holds from its start to the end, as SearchPath gives it.
+    std::optional<std::vector<int32_t>> PathInTree(const Tree& tree, int32_t startId, int32_t endId) const;
+
     bool Contains(int32_t landId) const { return IndexOf(landId) >= 0; }
     size_t LandCount() const { return m_LandIds.size(); }
     size_t LineCount() const { return m_LineEnd.size(); }
@@ -40,6 +50,9 @@ private:
     int32_t IndexOf(int32_t landId) const;
     int32_t AddNode(int32_t landId);
     std::vector<int32_t> ConstructPath(int32_t endIndex) const;
+    // Searches from start until end (a dense index, or -1 for every land) is taken from the
+    // heap; true when it was.
+    bool Search(int32_t start, int32_t end, int32_t mainLandId);
 
     // Dense land index -> land id, flags and the range of its lines.
     std::vector<int32_t> m_LandIds;

@@ -83,7 +83,7 @@ void AboriginalData::OnIncreaseEvent()
     m_TotalHuman = Grow(m_TotalHuman, h);
     m_UnlockBoatList = row.BoatList();
     if (!m_UnlockBoatList.empty())
-        while (m_CurFunds > 0 && AllocationEquip()) {
+        while (m_CurFunds > 0 && HasRoomForBoat() && AllocationEquip()) {
         }
     CheckFightBoat();
 }

@@ -72,7 +72,7 @@ void RegimeLandData::AllocationEquip(std::vector<int32_t> boatList, std::vector<
     m_UnlockBoatList = std::move(boatList);
     m_UnlockCannonList = std::move(cannonList);
     if (!m_UnlockBoatList.empty() && !m_UnlockCannonList.empty())
-        while (m_CurFunds > 0 && AllocationEquip()) {
+        while (m_CurFunds > 0 && HasRoomForBoat() && AllocationEquip()) {
         }
     CheckFightBoat();
 }

@@ -7,6 +7,7 @@
 namespace Kestrola::Vexo::Logic::Player {
 
 std::vector<std::unique_ptr<RegimeData>> RegimeLogic::s_RegimeList;
+std::unordered_map<int32_t, std::vector<std::shared_ptr<RegimeLandData>>> RegimeLogic::s_RecordsByLand;
 
 RegimeLogic& RegimeLogic::Instance()
 {
@@ -18,9 +19,13 @@ void RegimeLogic::InitRegime()
 {
     SetRegimeForces(&Instance());
     int32_t home = Land::LandLogic::CurMainLandId();
-    for (const auto* regime : Data::StaticData::RegimeMgr().GetAllRegimeList())
-        if (regime->RegimeId() != home)
-            s_RegimeList.push_back(std::make_unique<RegimeData>(*regime));
+    for (const auto* regime : Data::StaticData::RegimeMgr().GetAllRegimeList()) {
+        if (regime->RegimeId() == home)
+            continue;
+        s_RegimeList.push_back(std::make_unique<RegimeData>(*regime));
+        for (const auto& record : s_RegimeList.back()->LandRecords())
+            s_RecordsByLand[record->CurLandId()].push_back(record);
+    }
 }
 
 void RegimeLogic::StartRegime()
@@ -34,22 +39,24 @@ void RegimeLogic::OnDestroy()
     for (auto& regime : s_RegimeList)
         regime->OnDestroy();
     s_RegimeList.clear();
+    s_RecordsByLand.clear();
 }
 
 std::vector<std::shared_ptr<RoleData>> RegimeLogic::GetRegimeLandDatas(int32_t landId) const
 {
     std::vector<std::shared_ptr<RoleData>> out;
-    for (const auto& regime : s_RegimeList)
-        if (auto record = regime->GetRegimeLandData(landId); record && record->CurSettlement())
-            out.push_back(record);
+    if (auto it = s_RecordsByLand.find(landId); it != s_RecordsByLand.end())
+        for (const auto& record : it->second)
+            if (record->CurSettlement())
+                out.push_back(record);
     return out;
 }
 
 std::vector<const Data::Land::SettlementInfo*> RegimeLogic::GetRegimeSettlementDatas(int32_t landId)
 {
     std::vector<const Data::Land::SettlementInfo*> out;
-    for (const auto& regime : s_RegimeList)
-        if (auto record = regime->GetRegimeLandData(landId))
+    if (auto it = s_RecordsByLand.find(landId); it != s_RecordsByLand.end())
+        for (const auto& record : it->second)
             out.push_back(record->CurSettlement());
     return out;
 }

@@ -4,6 +4,7 @@
 #include "Logic/Player/RegimeData.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Kestrola::Vexo::Logic::Player {
@@ -27,6 +28,9 @@ public:
 
 private:
     static std::vector<std::unique_ptr<RegimeData>> s_RegimeList;
+    // The regimes' land records by land, in regime order; a regime's records are made with
+    // it and kept for the game. Looked up only.
+    static std::unordered_map<int32_t, std::vector<std::shared_ptr<RegimeLandData>>> s_RecordsByLand;
 };
 
 } // namespace Kestrola::Vexo::Logic::Player

@@ -1,9 +1,13 @@
 #include "Logic/Player/RoleData.h"
 
 #include "Common/SafeConvert.h"
+#include "Data/Common/RuleConstants.h"
+#include "Data/StaticData.h"
+#include "Engine/Log.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PeopleStrength.h"
+#include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
 
@@ -96,6 +100,22 @@ bool RoleData::RemoveBoat(const std::shared_ptr<Boat::BoatData>& boatData)
     m_BoatList.erase(it);
     boatData->DestroyBoat();
     return true;
+}
+
+bool RoleData::HasRoomForBoat()
+{
+    const auto limit = static_cast<size_t>(Data::Common::ForceBoatLimit(
+        Data::StaticData::CommonMgr().GetCommonInfo(Common::CommonType::ForceBoatLimit)));
+    if (m_BoatList.size() < limit)
+        return true;
+    // A regime's holding may be shared out to twice a year; the line comes once.
+    const int32_t year = Time::TimeLogic::CurTime().Year();
+    if (m_BoatLimitLogYear != year) {
+        m_BoatLimitLogYear = year;
+        Engine::Log::Warning("RoleData boat limit reached, no more boats bought this year, force={} land={} boats={}",
+                             RigimeName(), m_LandId, m_BoatList.size());
+    }
+    return false;
 }
 
 void RoleData::AddArmedBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice)

@@ -59,6 +59,9 @@ protected:
     // A new boat of the force lying at its land, with cannons in its hold; it joins the
     // force's battle too when one runs.
     void AddArmedBoat(int32_t boatId, int32_t cannonId, int32_t cannonNum, float cannonPrice);
+    // Purchases stop at the common ForceBoatLimit; false (logged once a year) when the
+    // force holds that many boats.
+    bool HasRoomForBoat();
 
     int32_t m_LandId;
     int32_t m_EnemyValue = 0;
@@ -69,6 +72,7 @@ protected:
     const Data::Land::SettlementInfo* m_CurSettlementInfo = nullptr;
     BoatList m_BoatList;
     BoatList m_FightNewBoatList;
+    int32_t m_BoatLimitLogYear = 0; // the year the limit was last logged
 };
 
 } // namespace Kestrola::Vexo::Logic::Player

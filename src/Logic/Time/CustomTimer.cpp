@@ -5,16 +5,36 @@
 #include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Kestrola::Vexo::Logic::Time {
 
 void CustomTimer::Start(Common::Callback<> callback, float nDelayTime, int32_t nNum)
 {
+    // A start leaves the progress as it was until the walk passes the timer.
+    FreezeProcess(Process());
     m_Callback = std::move(callback);
     m_DelayTime = nDelayTime;
     m_nNumber = nNum;
     m_StartTime = TimeLogic::CurElapsedTime();
     m_IsStart = true;
+    ++m_Changes;
+    Reschedule();
+}
+
+void CustomTimer::Pause()
+{
+    FreezeProcess(Process());
+    m_IsStart = false;
+    Reschedule();
+}
+
+void CustomTimer::Resume()
+{
+    FreezeProcess(Process());
+    m_IsStart = true;
+    Reschedule();
 }
 
 void CustomTimer::Stop()
@@ -22,23 +42,57 @@ void CustomTimer::Stop()
     m_Callback = {};
     m_IsStart = false;
     m_DelayTime = 0;
-    m_Process = 0;
+    FreezeProcess(0);
+    ++m_Changes;
+    Reschedule();
 }
 
-void CustomTimer::OnUpdate(int64_t curTime)
+int32_t CustomTimer::Process() const
 {
-    if (!m_IsStart)
-        return;
-    double seconds = static_cast<double>(curTime - m_StartTime) / 1e9;
-    // A delay of zero or less is due at once; progress never divides by zero.
-    if (m_DelayTime <= 0) {
-        m_Process = 100;
-        OnCallback();
-        return;
-    }
-    m_Process = Common::SaturateCast<int32_t>(seconds / m_DelayTime * 100.0);
-    if (seconds >= m_DelayTime)
-        OnCallback();
+    if (!m_IsStart || m_Slot == TimerSlots::kNone)
+        return m_Process;
+    const uint64_t walk = TimeLogic::LastWalkOver(m_Slot);
+    return walk >= m_LiveWalk ? ProcessAt(TimeLogic::WalkTime(walk)) : m_Process;
+}
+
+int32_t CustomTimer::ProcessAt(int64_t curTime) const
+{
+    // A delay of zero or less is due at every walk; progress never divides by zero.
+    if (m_DelayTime <= 0)
+        return 100;
+    const double seconds = static_cast<double>(curTime - m_StartTime) / 1e9;
+    return Common::SaturateCast<int32_t>(seconds / m_DelayTime * 100.0);
+}
+
+void CustomTimer::FreezeProcess(int32_t process)
+{
+    m_Process = process;
+    m_LiveWalk = m_Slot == TimerSlots::kNone ? 0 : TimeLogic::NextWalkOver(m_Slot);
+}
+
+int64_t CustomTimer::DueTime(int64_t startTime, float delayTime)
+{
+    if (delayTime <= 0)
+        return std::numeric_limits<int64_t>::min();
+    const double want = delayTime;
+    // Not a number, or later than any clock reaches.
+    if (!(want * 1e9 < 9e18))
+        return TimerSlots::kNever;
+    // The least span that the walk's own test, seconds >= delay, lets through.
+    auto span = static_cast<int64_t>(std::ceil(want * 1e9));
+    while (span > 0 && static_cast<double>(span - 1) / 1e9 >= want)
+        --span;
+    while (!(static_cast<double>(span) / 1e9 >= want))
+        ++span;
+    if (startTime > 0 && span >= TimerSlots::kNever - startTime)
+        return TimerSlots::kNever;
+    return startTime + span;
+}
+
+void CustomTimer::Reschedule() const
+{
+    if (m_Slot != TimerSlots::kNone)
+        TimeLogic::SetDue(m_Slot, m_IsStart ? DueTime(m_StartTime, m_DelayTime) : TimerSlots::kNever);
 }
 
 float CustomTimer::Progress() const
@@ -58,10 +112,15 @@ void CustomTimer::OnCallback()
         m_IsStart = false;
     else
         m_StartTime = TimeLogic::CurElapsedTime(); // measured from the firing, not the due time
-    m_Process = 0;
-    // Copied: the callback may restart or stop this very timer.
-    Common::Callback<> callback = m_Callback;
+    FreezeProcess(0);
+    Reschedule();
+    // Moved out rather than copied: the callback may restart or stop this very timer. It
+    // comes back unless it did.
+    const uint32_t changes = m_Changes;
+    Common::Callback<> callback = std::move(m_Callback);
     callback();
+    if (m_Changes == changes)
+        m_Callback = std::move(callback);
 }
 
 CustomTimer* TimerHandle::Live() const

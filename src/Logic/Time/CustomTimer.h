@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Callback.h"
+#include "Logic/Time/TimerSlots.h"
 
 #include <cstdint>
 
@@ -9,34 +10,54 @@ class TimeLogic;
 
 // A pooled countdown timer on the game clock. Delays are in seconds (game months).
 // Only the pool creates them; users hold a TimerHandle.
+//
+// The calendar's walk only reaches the timers that are due, so the progress of the others
+// is worked out when it is asked for: the value the walk that last passed the timer would
+// have left, or the value frozen at the timer's last change until a walk passes it again.
 class CustomTimer {
 public:
     void Start(Common::Callback<> callback, float nDelayTime) { Start(std::move(callback), nDelayTime, 1); }
     // nNum firings; a negative count repeats forever.
     void Start(Common::Callback<> callback, float nDelayTime, int32_t nNum);
-    void Pause() { m_IsStart = false; }
-    void Resume() { m_IsStart = true; }
+    void Pause();
+    void Resume();
     void Stop();
-    int32_t Process() const { return m_Process; }
+    // Percent of the current period, as of the last walk that passed the timer.
+    int32_t Process() const;
     // How far the current period has run, 0 to 1, read from the game clock now (finer than
     // Process, which moves in whole percents at the calendar's walk).
     float Progress() const;
     bool IsStart() const { return m_IsStart; }
     float DelayTime() const { return m_DelayTime; }
 
-    void OnUpdate(int64_t curTime);
+    // The walk reached the timer while it was due.
     void OnCallback();
+
+    // The least elapsed time (ns) at which a period begun at startTime is due, by the same
+    // comparison the progress uses; INT64_MIN for a delay of zero or less.
+    static int64_t DueTime(int64_t startTime, float delayTime);
 
 private:
     friend class TimeLogic;
     friend class TimerHandle;
+    friend class TimerSlots;
+
+    // The progress a walk at curTime leaves.
+    int32_t ProcessAt(int64_t curTime) const;
+    // The value asked now holds until the next walk passes the timer.
+    void FreezeProcess(int32_t process);
+    // Tells the calendar when the timer is next due.
+    void Reschedule() const;
 
     Common::Callback<> m_Callback;
     float m_DelayTime = 0;
     int32_t m_nNumber = 0;
     bool m_IsStart = false;
     int64_t m_StartTime = 0; // elapsed game time (ns) at which the period began
-    int32_t m_Process = 0;
+    int32_t m_Process = 0;   // the frozen progress
+    uint64_t m_LiveWalk = 0; // from this walk on, a walk passing the timer sets its progress
+    uint32_t m_Changes = 0;  // bumped by every start and stop
+    uint32_t m_Slot = TimerSlots::kNone; // in the calendar's slots while in use
     uint32_t m_Generation = 0; // bumped each time the timer goes back to the pool
     bool m_InUse = false;
 };

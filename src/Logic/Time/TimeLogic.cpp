@@ -22,8 +22,10 @@ const DateTime TimeLogic::s_StartDateTime = DateTime::FromDate(1500, 1, 1);
 const DateTime TimeLogic::s_EndDateTime = DateTime::FromDate(1575, 12, 31);
 std::unique_ptr<TimeLogic> TimeLogic::s_Instance;
 DateTime TimeLogic::s_CurrentDateTime = DateTime::FromDate(1500, 1, 1);
+int64_t TimeLogic::s_CurrentMonths = 0;
 std::unique_ptr<GameTimer> TimeLogic::s_GameTimer;
-std::vector<CustomTimer*> TimeLogic::s_TimerList;
+TimerSlots TimeLogic::s_Slots;
+TimeLogic::WalkState TimeLogic::s_Walk;
 std::deque<CustomTimer*> TimeLogic::s_FreeTimerQueue;
 std::deque<std::unique_ptr<CustomTimer>> TimeLogic::s_AllTimers;
 TimerHandle TimeLogic::s_EachYearTimer;
@@ -69,15 +71,59 @@ void TimeLogic::OnUpdate()
         return;
     if (s_CurrentDateTime <= s_EndDateTime) {
         int64_t elapsed = s_GameTimer->GetElapsedTime();
-        s_CurrentDateTime = s_StartDateTime.AddMonths(elapsed / 1'000'000'000);
-        // The length is read again before each step: timers handed out by a callback
-        // are visited in this same walk. One reading of the clock serves the whole walk.
-        for (size_t i = 0; i < s_TimerList.size(); ++i)
-            s_TimerList[i]->OnUpdate(elapsed);
+        if (const int64_t months = elapsed / 1'000'000'000; months != s_CurrentMonths) {
+            s_CurrentDateTime = s_StartDateTime.AddMonths(months);
+            s_CurrentMonths = months;
+        }
+        Walk(elapsed);
     } else {
         // The result window pauses the clock, so this is asked once.
         UIWindows().ShowResultWindow(&Home::HomeLogic::GameEndEvent);
     }
+}
+
+// The walk goes over the timers in use by index, from the first, the length read again
+// before each step, as a list would be walked: timers handed out meanwhile are visited in
+// the same walk, and a timer given back leaves the list at once, so when it stood at or
+// before the walk's place the timers after that place move up and the next is passed
+// over until the next frame. Only due timers are visited (one reading of the clock serves
+// the whole walk); the others' progress is worked out when asked.
+void TimeLogic::Walk(int64_t elapsed)
+{
+    if (s_Slots.WantsPacking())
+        s_Slots.Pack();
+    s_Walk.previousElapsed = s_Walk.elapsed;
+    s_Walk.elapsed = elapsed;
+    ++s_Walk.number;
+    s_Walk.running = true;
+    s_Walk.passed = 0;
+    for (uint32_t slot = s_Slots.FindDue(0, elapsed); slot != s_Slots.End(); slot = s_Slots.FindDue(s_Walk.passed, elapsed)) {
+        s_Walk.passed = slot + 1;
+        s_Walk.visiting = slot;
+        s_Walk.givenBackAtOrBefore = 0;
+        s_Slots.At(slot)->OnCallback();
+        for (uint32_t n = s_Walk.givenBackAtOrBefore; n > 0; --n) {
+            const uint32_t passedOver = s_Slots.FindUsed(s_Walk.passed);
+            if (passedOver == s_Slots.End())
+                break;
+            CustomTimer* timer = s_Slots.At(passedOver);
+            timer->FreezeProcess(timer->Process());
+            s_Walk.passed = passedOver + 1;
+            // Not visited in this walk: the progress waits for the next.
+            timer->m_LiveWalk = s_Walk.number + 1;
+        }
+    }
+    s_Walk.running = false;
+}
+
+uint64_t TimeLogic::LastWalkOver(uint32_t slot)
+{
+    return s_Walk.running && slot >= s_Walk.passed ? s_Walk.number - 1 : s_Walk.number;
+}
+
+uint64_t TimeLogic::NextWalkOver(uint32_t slot)
+{
+    return s_Walk.running && slot >= s_Walk.passed ? s_Walk.number : s_Walk.number + 1;
 }
 
 TimerHandle TimeLogic::GetCustomTimer()
@@ -91,7 +137,7 @@ TimerHandle TimeLogic::GetCustomTimer()
         timer = s_AllTimers.back().get();
     }
     timer->m_InUse = true;
-    s_TimerList.push_back(timer);
+    s_Slots.Add(timer);
     return TimerHandle(timer, timer->m_Generation);
 }
 
@@ -112,9 +158,19 @@ void TimeLogic::Respwan(TimerHandle& timer)
         return;
     }
     CustomTimer* t = timer.m_Timer;
-    s_TimerList.erase(std::find(s_TimerList.begin(), s_TimerList.end(), t));
+    if (s_Walk.running && t->m_Slot <= s_Walk.visiting)
+        ++s_Walk.givenBackAtOrBefore;
+    s_Slots.Remove(t->m_Slot);
     GiveBack(t);
     timer.Reset();
+}
+
+std::vector<CustomTimer*> TimeLogic::TimerList()
+{
+    std::vector<CustomTimer*> list;
+    for (uint32_t slot = s_Slots.FindUsed(0); slot != s_Slots.End(); slot = s_Slots.FindUsed(slot + 1))
+        list.push_back(s_Slots.At(slot));
+    return list;
 }
 
 void TimeLogic::OnEachMonthEvent()
@@ -145,19 +201,21 @@ void TimeLogic::OnDestroy()
     if (s_GameTimer)
         s_GameTimer->Destroy();
     s_CurrentDateTime = s_StartDateTime;
+    s_CurrentMonths = 0;
     // Every timer still in use comes back in one pass: the year timer, the month timer,
     // then the rest in list order, which is the order giving them back one by one gives.
     CustomTimer* year = s_EachYearTimer.IsValid() ? s_EachYearTimer.m_Timer : nullptr;
     CustomTimer* month = s_EachMonthTimer.IsValid() ? s_EachMonthTimer.m_Timer : nullptr;
     s_EachYearTimer.Reset();
     s_EachMonthTimer.Reset();
+    const std::vector<CustomTimer*> inUse = TimerList();
+    s_Slots.Clear();
     for (CustomTimer* t : {year, month})
         if (t)
             GiveBack(t);
-    for (CustomTimer* t : s_TimerList)
+    for (CustomTimer* t : inUse)
         if (t != year && t != month)
             GiveBack(t);
-    s_TimerList.clear();
 }
 
 } // namespace Kestrola::Vexo::Logic::Time

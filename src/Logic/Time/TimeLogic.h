@@ -3,6 +3,7 @@
 #include "Logic/BaseLogic.h"
 #include "Logic/Time/CustomTimer.h"
 #include "Logic/Time/GameTimer.h"
+#include "Logic/Time/TimerSlots.h"
 
 #include <deque>
 #include <memory>
@@ -38,19 +39,42 @@ public:
     static const Common::DateTime s_EndDateTime;
 
     // Pool figures for tests and benchmarks.
-    static size_t TimersInUse() { return s_TimerList.size(); }
+    static size_t TimersInUse() { return s_Slots.Count(); }
     static size_t TimersFree() { return s_FreeTimerQueue.size(); }
     static size_t TimersCreated() { return s_AllTimers.size(); }
     static const std::deque<CustomTimer*>& FreeQueue() { return s_FreeTimerQueue; }
-    static const std::vector<CustomTimer*>& TimerList() { return s_TimerList; }
+    // The timers in use, in the order they were handed out.
+    static std::vector<CustomTimer*> TimerList();
 
 private:
+    friend class CustomTimer;
+
     static void GiveBack(CustomTimer* timer);
+    // The walk that last passed the slot, and the next one that will.
+    static uint64_t LastWalkOver(uint32_t slot);
+    static uint64_t NextWalkOver(uint32_t slot);
+    // The clock's reading of the current or the previous walk.
+    static int64_t WalkTime(uint64_t walk) { return walk == s_Walk.number ? s_Walk.elapsed : s_Walk.previousElapsed; }
+    static void SetDue(uint32_t slot, int64_t due) { s_Slots.SetDue(slot, due); }
+    static void Walk(int64_t elapsed);
+
+    // Where the frame's walk over the slots is. Walks are numbered from 1.
+    struct WalkState {
+        uint64_t number = 0;
+        int64_t elapsed = 0;
+        int64_t previousElapsed = 0;
+        bool running = false;
+        uint32_t passed = 0;       // slots before this one are passed in the running walk
+        uint32_t visiting = 0;     // the slot whose timer fires
+        uint32_t givenBackAtOrBefore = 0; // timers of slots up to it given back while it fires
+    };
 
     static std::unique_ptr<TimeLogic> s_Instance;
     static Common::DateTime s_CurrentDateTime;
+    static int64_t s_CurrentMonths; // the months since the start that the date shows
     static std::unique_ptr<GameTimer> s_GameTimer;
-    static std::vector<CustomTimer*> s_TimerList;
+    static TimerSlots s_Slots;
+    static WalkState s_Walk;
     static std::deque<CustomTimer*> s_FreeTimerQueue;
     static std::deque<std::unique_ptr<CustomTimer>> s_AllTimers; // never freed
     static TimerHandle s_EachYearTimer;

@@ -67,7 +67,7 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
         }
     }
     svg += billows +
-           fmt::format(R"(<g fill="none" stroke="{}" stroke-opacity="0.35" stroke-width="5" stroke-linecap="round">)",
+           fmt::format(R"(<g fill="none" stroke="{}" stroke-opacity="0.22" stroke-width="7" stroke-linecap="round">)",
                        Hex(fold)) +
            folds + "</g></svg>";
     auto picture = std::make_shared<Toolkit::ImageDef>();

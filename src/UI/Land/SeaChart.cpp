@@ -22,6 +22,8 @@ constexpr float kWaveCell = 128;
 constexpr float kFrameOuter = 30;
 constexpr float kFrameInner = 52;
 constexpr float kTick = 100;
+// Each tile reaches a little into the next, so no seam shows where they meet on screen.
+constexpr float kOverlap = 3;
 
 uint32_t Hash(int32_t a, int32_t b)
 {
@@ -122,24 +124,24 @@ SeaChart::SeaChart(Vec2 pageSize, std::vector<std::vector<Vec2>> lanes, const st
             image->file = image->name + ".svg";
             std::string svg = TileSvg({x, y});
             image->bytes = std::make_shared<const std::vector<uint8_t>>(svg.begin(), svg.end());
-            image->size = {TileSize, TileSize};
-            m_Tiles.push_back({{x, y, TileSize, TileSize}, image});
+            image->size = {TileSize + kOverlap, TileSize + kOverlap};
+            m_Tiles.push_back({{x, y, TileSize + kOverlap, TileSize + kOverlap}, image});
         }
 }
 
 std::string SeaChart::TileSvg(Vec2 origin) const
 {
-    const Rect tile{origin.x, origin.y, TileSize, TileSize};
+    const Rect tile{origin.x, origin.y, TileSize + kOverlap, TileSize + kOverlap};
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{0:.0f}" viewBox="{1:.0f} {2:.0f} {0:.0f} {0:.0f}">)"
         R"(<defs><linearGradient id="sea" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="{3:.0f}" y2="{4:.0f}">)"
         R"(<stop offset="0" stop-color="#336d80"/><stop offset="0.5" stop-color="#2b6276"/><stop offset="1" stop-color="#24556a"/>)"
         R"~(</linearGradient></defs><rect x="{1:.0f}" y="{2:.0f}" width="{0:.0f}" height="{0:.0f}" fill="url(#sea)"/>)~",
-        TileSize, origin.x, origin.y, m_PageSize.x * 0.4f, m_PageSize.y);
+        TileSize + kOverlap, origin.x, origin.y, m_PageSize.x * 0.4f, m_PageSize.y);
     // Wave marks, one in some cells, the same wherever the tiles are cut.
     svg += R"(<g fill="none" stroke="#78aebb" stroke-opacity="0.5" stroke-width="2" stroke-linecap="round">)";
-    for (float y = origin.y; y < origin.y + TileSize; y += kWaveCell)
-        for (float x = origin.x; x < origin.x + TileSize; x += kWaveCell) {
+    for (float y = origin.y - kWaveCell; y < tile.Bottom(); y += kWaveCell)
+        for (float x = origin.x - kWaveCell; x < tile.Right(); x += kWaveCell) {
             uint32_t h = Hash(static_cast<int32_t>(x / kWaveCell), static_cast<int32_t>(y / kWaveCell));
             if (h % 100 >= 38)
                 continue;

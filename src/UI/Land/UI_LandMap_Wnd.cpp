@@ -176,8 +176,11 @@ void UI_LandMap_Wnd::MakeSea()
         label->SetAutoSize(Toolkit::AutoSize::Both);
         label->SetSingleLine(true);
         std::string spaced;
-        for (const auto& cp : Toolkit::DecodeUtf8(name))
-            spaced += (spaced.empty() ? "" : " ") + name.substr(cp.offset, cp.length);
+        for (const auto& cp : Toolkit::DecodeUtf8(name)) {
+            if (!spaced.empty())
+                spaced += ' ';
+            spaced.append(name, cp.offset, cp.length);
+        }
         label->SetText(spaced);
         label->UpdateLayout();
         // Between the lands of the sea rather than on one of them.
@@ -462,9 +465,7 @@ void UI_LandMap_Wnd::OnShowBoatOperateUI(BoatPtr boat)
     SelectBoat(item);
     m_DecaySpeed = m_GameSpeed;
     std::weak_ptr<Logic::Boat::BoatData> weak = boat;
-    Vec2 target = item->Root()->Position();
-    StartMove(target - Vec2{m_ScrollPane ? m_ScrollPane->ViewSize().x / 2 : 0, m_ScrollPane ? m_ScrollPane->ViewSize().y / 2 : 0} -
-                  (m_ScrollPane ? m_ScrollPane->Position() : Vec2{}),
+    StartMove(OffsetTo(item->Root()->Position()),
               [this, weak] {
                   auto boatNow = weak.lock();
                   auto* marker = boatNow ? BoatItem(*boatNow) : nullptr;
@@ -533,12 +534,13 @@ void UI_LandMap_Wnd::OnMoveFocusEvent(std::shared_ptr<Logic::Fight::FightLandDat
         return;
     }
     std::weak_ptr<Logic::Fight::FightLandData> weak = fightLand;
-    OnMoveViewEvent(*point);
-    m_ScrollEndEvent = [weak] {
-        auto fight = weak.lock();
-        if (fight && fight->EnemyFightData())
-            UIWindows::ShowShipInfoWindow(fight->EnemyFightData()->CurRoleData());
-    };
+    StartMove(OffsetTo(*point),
+              [weak] {
+                  auto fight = weak.lock();
+                  if (fight && fight->EnemyFightData())
+                      UIWindows::ShowShipInfoWindow(fight->EnemyFightData()->CurRoleData());
+              },
+              false);
 }
 
 void UI_LandMap_Wnd::OnRemoveFlagEvent(std::shared_ptr<Logic::Fight::FightLandData> fight)
@@ -553,24 +555,28 @@ void UI_LandMap_Wnd::OnRemoveFlagEvent(std::shared_ptr<Logic::Fight::FightLandDa
         return;
     }
     std::weak_ptr<Logic::Fight::FightLandData> weak = fight;
-    OnMoveViewEvent(*point);
-    m_ScrollEndMovesGame = true;
-    m_ScrollEndEvent = [this, weak] {
-        auto f = weak.lock();
-        if (!f)
-            return;
-        if (auto* item = LandItem(f->LandId()))
-            item->RemoveFlagEvent(f);
-        else
-            f->DoEffectEvent();
-    };
+    StartMove(OffsetTo(*point),
+              [this, weak] {
+                  auto f = weak.lock();
+                  if (!f)
+                      return;
+                  if (auto* item = LandItem(f->LandId()))
+                      item->RemoveFlagEvent(f);
+                  else
+                      f->DoEffectEvent();
+              },
+              true);
 }
 
 void UI_LandMap_Wnd::OnMoveViewEvent(Vec2 pos)
 {
-    Vec2 view = m_ScrollPane ? m_ScrollPane->ViewSize() : Vec2{};
-    Vec2 scroll = m_ScrollPane ? m_ScrollPane->Position() : Vec2{};
-    StartMove(pos - view * 0.5f - scroll, {}, false);
+    StartMove(OffsetTo(pos), {}, false);
+}
+
+Vec2 UI_LandMap_Wnd::OffsetTo(Vec2 pos) const
+{
+    Toolkit::Rect view = ViewRect();
+    return pos - Vec2{view.width, view.height} * 0.5f - Vec2{view.x, view.y};
 }
 
 void UI_LandMap_Wnd::StartMove(Vec2 offset, Common::Callback<> end, bool endMovesGame)

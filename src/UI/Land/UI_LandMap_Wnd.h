@@ -138,6 +138,8 @@ private:
     void SelectBoat(UI_Land_BoatItem* item);
     // The land's "fight" place in page coordinates; none without a land marker.
     std::optional<Toolkit::Vec2> FightPoint(int32_t landId) const;
+    // The scroll that brings the page point to the middle of the view.
+    Toolkit::Vec2 OffsetTo(Toolkit::Vec2 pos) const;
     void StartMove(Toolkit::Vec2 offset, Common::Callback<> end, bool endMovesGame);
     void EndMove();
     void RemoveFight(size_t index);

@@ -240,6 +240,10 @@ void UI_Land_Map::Pinch()
 
 void UI_Land_Map::OnInput(const Engine::InputEvent& event)
 {
+    // A second finger down makes it a pinch: the first one no longer drags the chart.
+    if (const auto* touch = std::get_if<Engine::TouchEvent>(&event);
+        touch && touch->phase == Engine::TouchPhase::Began && Engine::GetInput().TouchCount() >= 2 && m_MapCom)
+        m_MapCom->GetScrollPane()->CancelDragging();
     const auto* wheel = std::get_if<Engine::WheelEvent>(&event);
     auto* stage = Toolkit::Stage::Current();
     if (!wheel || !m_MapCom || !stage || m_CannotOperate < 0 || wheel->delta == 0)

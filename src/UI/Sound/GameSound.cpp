@@ -40,31 +40,32 @@ GameSound::GameSound(Toolkit::Stage& stage, Engine::IAudio& audio, std::string u
 GameSound::~GameSound()
 {
     Unlisten();
+    // Loads still running stop here, so none calls back into what is gone.
+    for (const auto& [name, done] : m_Loading)
+        MusicLoader::Instance().UnloadMusic(name, done);
     m_Audio.StopLoop();
 }
 
 void GameSound::LoadSounds()
 {
     MusicLoader::Instance().InitMusicLoader(Common::GameFunc::GetBundleResPath() + AssetBundleDir::BUNDLE_PATH_SOUND);
-    std::weak_ptr<Alive> alive = m_Alive;
-    for (const char* name : kSounds)
-        MusicLoader::Instance().LoadMusicAsync(name, [this, alive](std::string loaded) {
-            if (!alive.expired())
-                OnLoaded(loaded);
-            // The audio keeps its own copy; the pack is not needed any more.
-            MusicLoader::Instance().UnloadMusic(loaded);
-        });
+    for (const char* name : kSounds) {
+        Loader::AssetLoader::AssetCallback done = [this](std::string loaded) { OnLoaded(loaded); };
+        m_Loading.emplace_back(name, done);
+        MusicLoader::Instance().LoadMusicAsync(name, done);
+    }
 }
 
 void GameSound::OnLoaded(const std::string& name)
 {
+    std::erase_if(m_Loading, [&](const auto& loading) { return loading.first == name; });
     auto music = MusicLoader::Instance().GetMusic(name);
-    if (!music || !music->IsLoaded()) {
+    if (!music || !music->IsLoaded())
         Engine::Log::Warning("Sound {} is missing; it stays silent", name);
-        return;
-    }
-    if (m_Audio.Load(name, music->Bytes()) && name == AssetBundleDir::SOUND_SEA)
+    else if (m_Audio.Load(name, music->Bytes()) && name == AssetBundleDir::SOUND_SEA)
         m_Audio.Loop(name);
+    // The audio keeps its own copy; the pack is not needed any more.
+    MusicLoader::Instance().UnloadMusic(name);
 }
 
 void GameSound::Listen()

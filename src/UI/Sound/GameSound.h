@@ -1,9 +1,11 @@
 #pragma once
 #include "Data/Setting/UserSettings.h"
+#include "Loader/AssetLoader.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Kestrola::Vexo::Engine {
 class IAudio;
@@ -38,8 +40,6 @@ public:
     void ChangeVolume(int delta);
 
 private:
-    struct Alive {};
-
     void LoadSounds();
     void OnLoaded(const std::string& name);
     void Listen();
@@ -53,8 +53,8 @@ private:
     Engine::IAudio& m_Audio;
     std::string m_UserFolder;
     Data::Setting::UserSettings m_Settings;
-    // Loads still running when this goes find it expired.
-    std::shared_ptr<Alive> m_Alive = std::make_shared<Alive>();
+    // The sound packs still loading, with the handler each waits on.
+    std::vector<std::pair<std::string, Loader::AssetLoader::AssetCallback>> m_Loading;
     int m_InputHandler = 0;
     int m_NoticeHandler = 0;
     int64_t m_LastShotNs = 0;

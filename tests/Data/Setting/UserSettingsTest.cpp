@@ -118,7 +118,8 @@ TEST(UserSettings, ADamagedFileIsKeptAsideAndTheDefaultsUsed)
         temp.WriteFile(UserSettings::FILE_NAME, damaged);
         Engine::LogCapture log;
         EXPECT_EQ(UserSettings::Load(temp.Path()), UserSettings{});
-        EXPECT_TRUE(log.ContainsPrefix(Engine::LogLevel::Warning, "User settings " + temp.Path() + "settings.txt refused, "));
+        EXPECT_TRUE(log.ContainsPrefix(Engine::LogLevel::Warning, "User settings " + temp.Path() + "settings.txt refused, "))
+            << damaged.size();
         EXPECT_EQ(temp.ReadFile("settings.txt"), "<missing>");
         EXPECT_EQ(temp.ReadFile("settings.txt.damaged"), damaged);
         // The next save starts afresh beside the kept file.
@@ -135,7 +136,7 @@ TEST(UserSettings, AFolderInPlaceOfTheFileIsNotReadNorWrittenOver)
     Engine::LogCapture log;
     EXPECT_EQ(UserSettings::Load(temp.Path()), UserSettings{});
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning,
-                             "User settings " + temp.Path() + "settings.txt is not a file; the defaults are used"));
+                             "User settings " + temp.Path() + "settings.txt is a folder, not a file; the defaults are used"));
     EXPECT_FALSE(Made(50, false).Save(temp.Path()));
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() + "settings.txt/inside"));
     EXPECT_TRUE(log.ContainsPrefix(Engine::LogLevel::Warning, "User settings cannot be written to "));

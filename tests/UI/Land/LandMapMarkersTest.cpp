@@ -112,7 +112,8 @@ TEST_F(LandMapMarkersTest, TappingLandsSelectsThemAndPutsTheFormerBackInItsPlace
     EXPECT_EQ(chart.Wnd().SelectedLand(), &known);
     EXPECT_GT(known.Picture()->Outline().width, 0) << "highlighted";
     EXPECT_EQ(chart.Wnd().Page()->GetChildIndex(*known.LandLoader()), chart.Wnd().Page()->ChildCount() - 1) << "on top";
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "UIWindows ShowLandDetailWindow: no window yet"));
+    EXPECT_EQ(chart.ui.Driver().Text("LandDetailWindow.name"), StaticData::LandMgr().GetLandById(11)->Name())
+        << "its detail opens beside the map";
 
     chart.map->CentreOn(home.LandLoader()->BoxInParent().Center());
     chart.StepFrames(1);
@@ -122,7 +123,7 @@ TEST_F(LandMapMarkersTest, TappingLandsSelectsThemAndPutsTheFormerBackInItsPlace
     EXPECT_EQ(known.Picture()->Outline().width, 0);
     // Back in its place among the lands, the home having left its own for the top.
     EXPECT_EQ(chart.Wnd().Page()->GetChildIndex(*known.LandLoader()), known.ChildId() - (home.ChildId() < known.ChildId() ? 1 : 0));
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "UIWindows ShowBuildingWindow: no window yet"));
+    EXPECT_TRUE(chart.ui.Driver().Find("BuildingWindow")) << "a home land opens the research trees";
 }
 
 TEST_F(LandMapMarkersTest, AtGameStartTheHomeShowsItsEmblemAndOtherHomesLoseTheirMarks)

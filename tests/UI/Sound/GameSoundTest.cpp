@@ -4,6 +4,7 @@
 #include "Common/MessengerEventDef.h"
 #include "Data/Setting/UserSettings.h"
 #include "Engine/Log.h"
+#include "Loader/MusicLoader.h"
 #include "Loader/SingleTaskRunner.h"
 #include "Support/PackFolder.h"
 #include "Support/StageScope.h"
@@ -141,6 +142,7 @@ TEST_F(GameSoundTest, AMissingSoundStaysSilentAndTheOthersPlay)
 TEST_F(GameSoundTest, GoneItHearsNothingEvenWhileItsSoundsWereStillLoading)
 {
     { GameSound early(scope.Stage(), audio, user.Path()); }
+    EXPECT_FALSE(Loader::MusicLoader::Instance().Loader().IsRegistered("sea")) << "its loads stopped with it";
     Frames(3);
     EXPECT_TRUE(audio.Loaded().empty());
 

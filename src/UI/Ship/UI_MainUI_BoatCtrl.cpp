@@ -1,0 +1,151 @@
+#include "UI/Ship/UI_MainUI_BoatCtrl.h"
+
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Data/Tips/SystemTips.h"
+#include "Logic/Boat/BoatData.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "UI/UIWindows.h"
+
+#include <algorithm>
+
+namespace Kestrola::Vexo::UI::Ship {
+
+using Common::MessengerEventDef;
+using Common::MessengerMode;
+
+UI_MainUI_BoatCtrl::UI_MainUI_BoatCtrl(Toolkit::ObjectPtr root)
+{
+    UI_MainUI_BoatCtrl::OnCreate(std::move(root));
+    if (m_BoatList)
+        m_BoatList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderListItem(index, obj); });
+    if (m_DetailBtn)
+        m_DetailBtn->OnClick([this](Toolkit::Event&) { OnShowDetailEvent(); });
+    if (m_RetractBtn)
+        m_RetractBtn->OnClick([this](Toolkit::Event&) { OnRetractListEvent(); });
+}
+
+void UI_MainUI_BoatCtrl::OnCreate(Toolkit::ObjectPtr root)
+{
+    UIBase::OnCreate(std::move(root));
+    if (!m_RootComponent)
+        return;
+    m_BoatList = m_RootComponent->GetChildAs<Toolkit::List>("list");
+    m_DetailBtn = m_RootComponent->GetChildAs<Toolkit::Button>("detailBtn");
+    m_RetractBtn = m_RootComponent->GetChildAs<Toolkit::Button>("retractBtn");
+    m_Controller = m_RootComponent->GetController("RetractCtrl");
+}
+
+void UI_MainUI_BoatCtrl::OnInit(Common::Callback<bool> retractEvent)
+{
+    m_RetractEvent = std::move(retractEvent);
+}
+
+void UI_MainUI_BoatCtrl::OnShown()
+{
+    UIBase::OnShown();
+    m_AllBoatList.assign(Logic::Boat::BoatLogic::CurAllBoatDataList().begin(),
+                         Logic::Boat::BoatLogic::CurAllBoatDataList().end());
+    m_CurSelectItem = nullptr;
+    if (m_BoatList) {
+        m_BoatList->ClearSelection();
+        m_BoatList->SetItemCount(std::max(m_ShowMaxNum, static_cast<int>(m_AllBoatList.size())));
+    }
+}
+
+void UI_MainUI_BoatCtrl::OnHide()
+{
+    UIBase::OnHide();
+    m_AllBoatList.clear();
+    m_dicBoatItemMap.ForEach([](UI_MainUI_BoatItem& item) { item.OnHide(); });
+    if (m_BoatList) {
+        m_BoatList->SetItemCount(0);
+        m_BoatList->ClearSelection();
+    }
+    m_CurSelectItem = nullptr;
+}
+
+void UI_MainUI_BoatCtrl::RenderListItem(int index, Toolkit::Object& obj)
+{
+    auto& item = m_dicBoatItemMap.Get(obj, [this](Toolkit::ObjectPtr object) {
+        return std::make_unique<UI_MainUI_BoatItem>(object, [this](UI_MainUI_BoatItem& clicked) { OnBoatItemClickEvent(clicked); });
+    });
+    std::shared_ptr<Logic::Boat::BoatData> boat;
+    if (index >= 0 && index < static_cast<int>(m_AllBoatList.size()))
+        boat = m_AllBoatList[static_cast<size_t>(index)].lock();
+    item.OnHide();
+    item.RefreshItem(boat);
+}
+
+void UI_MainUI_BoatCtrl::OnBoatItemClickEvent(UI_MainUI_BoatItem& item)
+{
+    auto boat = item.CurBoatData();
+    if (!boat)
+        return;
+    if (boat->CurBoatState() == Common::BoatState::Fight) {
+        UIWindows::ShowFadeTips(Data::Tips::SystemTips::GetTipsContent("Boat_Operate_FightTips"));
+        return;
+    }
+    m_CurSelectItem = &item;
+    Common::Messenger<std::shared_ptr<Logic::Boat::BoatData>>::Broadcast(MessengerEventDef::LAND_BOAT_SELECT, boat,
+                                                                        MessengerMode::DONT_REQUIRE_LISTENER);
+}
+
+void UI_MainUI_BoatCtrl::OnShowDetailEvent()
+{
+    UIWindows::ShowHomeBoatsDetailWindow();
+}
+
+void UI_MainUI_BoatCtrl::OnRetractListEvent()
+{
+    m_IsRetract = !m_IsRetract;
+    if (m_Controller)
+        m_Controller->SetSelectedIndex(m_IsRetract ? 1 : 0);
+    m_RetractEvent(m_IsRetract);
+}
+
+void UI_MainUI_BoatCtrl::ClearSelectBoatEvent()
+{
+    m_CurSelectItem = nullptr;
+    if (m_BoatList)
+        m_BoatList->ClearSelection();
+}
+
+void UI_MainUI_BoatCtrl::OnRefreshBoatState()
+{
+    m_dicBoatItemMap.ForEach([](UI_MainUI_BoatItem& item) {
+        if (item.CurBoatData())
+            item.RefreshState();
+    });
+}
+
+UI_MainUI_BoatItem* UI_MainUI_BoatCtrl::ItemOf(const std::shared_ptr<Logic::Boat::BoatData>& boat)
+{
+    UI_MainUI_BoatItem* found = nullptr;
+    if (boat)
+        m_dicBoatItemMap.ForEach([&](UI_MainUI_BoatItem& item) {
+            if (!found && item.CurBoatData() == boat)
+                found = &item;
+        });
+    return found;
+}
+
+void UI_MainUI_BoatCtrl::OnRefreshBoatBlood(const std::shared_ptr<Logic::Boat::BoatData>& boat)
+{
+    if (auto* item = ItemOf(boat))
+        item->RefreshBlood();
+}
+
+void UI_MainUI_BoatCtrl::OnRefreshBoatFire(const std::shared_ptr<Logic::Boat::BoatData>& boat)
+{
+    if (auto* item = ItemOf(boat))
+        item->RefreshFire();
+}
+
+void UI_MainUI_BoatCtrl::OnRefreshBoatTarget(const std::shared_ptr<Logic::Boat::BoatData>& boat)
+{
+    if (auto* item = ItemOf(boat))
+        item->RefreshTarget();
+}
+
+} // namespace Kestrola::Vexo::UI::Ship

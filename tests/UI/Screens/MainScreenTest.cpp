@@ -1,0 +1,122 @@
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Logic/Building/BuildingData.h"
+#include "Logic/Building/BuildingListData.h"
+#include "Logic/Building/BuildingLogic.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Logic/Time/TimeLogic.h"
+#include "Support/PlayScope.h"
+#include "Toolkit/Controller.h"
+#include "Toolkit/List.h"
+#include "Toolkit/Loader.h"
+#include "Toolkit/List.h"
+#include "Toolkit/Packages.h"
+#include "Toolkit/ProgressBar.h"
+#include "UI/GameViews.h"
+#include "UI/MainUI/UI_MainUI_TimeCtrl.h"
+#include "UI/MainUI/UI_MainUI_Wnd.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kestrola::Vexo;
+using Common::MessengerEventDef;
+using Logic::Player::PlayerLogic;
+using Logic::Time::TimeLogic;
+
+namespace {
+
+class MainScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { play.StartGame("mode2", "regime3"); }
+    UI::MainUI::UI_MainUI_Wnd& Hud() { return static_cast<UI::MainUI::UI_MainUI_Wnd&>(UI::GameViews::Instance().MainUIView()); }
+    float StripY() { return play.Tree().Find("view_home.dock.BoatDetailPage")->Y(); }
+    std::string Date()
+    {
+        auto date = TimeLogic::CurTime();
+        return std::to_string(date.Year()) + "年" + std::to_string(date.Month()) + "月";
+    }
+    Testing::PlayScope play;
+};
+
+} // namespace
+
+TEST_F(MainScreenTest, ShowsTheFlagMoneyDateAndWhatIsLeftOfTheTaxAdverts)
+{
+    EXPECT_EQ(play.Text("view_home.flag"), "ui://package_common/t_flag_3");
+    EXPECT_EQ(play.Text("view_home.money"), std::to_string(PlayerLogic::CurCoin()));
+    EXPECT_EQ(play.Text("view_home.taxBtn.title"), "剩余" + std::to_string(PlayerLogic::CurTaxNum()) + "/" +
+                                                       std::to_string(PlayerLogic::TotalTaxNum()) + "次");
+    play.Driver().RunSeconds(13);
+    EXPECT_EQ(play.Text("view_home.TimePage.time"), Date());
+    PlayerLogic::OnAddCoinEvent(123);
+    EXPECT_EQ(play.Text("view_home.money"), std::to_string(PlayerLogic::CurCoin())) << "on REFRESH_COIN";
+}
+
+TEST_F(MainScreenTest, TheDateIsTheMainTimeTextWithoutLeadingZeros)
+{
+    auto page = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject("package_game", "TimePage"));
+    ASSERT_TRUE(page);
+    UI::MainUI::UI_MainUI_TimeCtrl time(page);
+    time.SetDate(1523, 7);
+    EXPECT_EQ(page->GetChildAs<Toolkit::TextField>("time")->Text(), "1523年7月");
+}
+
+TEST(MainScreenTaxTest, TheTaxAdvertPaysItsParameterAndTheYearsShareOfTheTaxTruncated)
+{
+    EXPECT_EQ(UI::MainUI::UI_MainUI_Wnd::TaxAdCoin(1000, 0.5f, 3001), 2500u);
+    EXPECT_EQ(UI::MainUI::UI_MainUI_Wnd::TaxAdCoin(-5000, 0.5f, 10), 0u) << "never a negative coin";
+}
+
+TEST_F(MainScreenTest, AWindowSlidesTheFleetStripAwayAndTheLastOneToCloseBringsItBack)
+{
+    ASSERT_EQ(StripY(), 0);
+    ASSERT_TRUE(play.Click("view_home.BoatBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 264) << "\"jiandui\" played backward";
+    ASSERT_TRUE(play.Click("BuildBoatWindow.closeBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 0) << "played forward";
+}
+
+TEST_F(MainScreenTest, TheStripsOwnButtonSlidesItAwayAndBack)
+{
+    ASSERT_TRUE(play.Click("view_home.dock.BoatDetailPage.retractBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 264);
+    EXPECT_EQ(play.Tree().Find("view_home.dock.BoatDetailPage.arrowUp")->InternalVisible(), true);
+    ASSERT_TRUE(play.Click("view_home.dock.BoatDetailPage.retractBtn")) << "the tab stays on the screen";
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 0);
+}
+
+TEST_F(MainScreenTest, ResearchShowsItsProgressMonthByMonthUntilItEnds)
+{
+    auto* building = Logic::Building::BuildingLogic::BuildingDataList().front()->GetRootBuildingData();
+    ASSERT_TRUE(building);
+    PlayerLogic::OnAddCoinEvent(100000);
+    ASSERT_TRUE(building->StartResearch());
+    // As the building window does when it closes.
+    Common::Messenger<>::Broadcast(MessengerEventDef::MAP_BUILD_PROGRESS);
+    auto research = play.Tree().Find("view_home.BuildingProgress");
+    EXPECT_TRUE(research->IsVisibleInTree()) << "\"BuildingCrtl\" on page 1";
+    EXPECT_FALSE(play.Tree().Find("view_home.BuildingBoatProgress")->InternalVisible()) << "no boat is being built";
+    EXPECT_TRUE(Hud().IsRefresh());
+    auto bar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(research);
+    ASSERT_TRUE(bar);
+    float before = bar->Value();
+    play.Driver().RunSeconds(2);
+    EXPECT_GT(bar->Value(), before) << "refreshed by the month";
+    ASSERT_TRUE(play.RunUntil([&] { return Logic::Building::BuildingLogic::GetResearchBuilding() == nullptr; }, 400));
+    play.Driver().RunSeconds(1);
+    EXPECT_FALSE(research->IsVisibleInTree()) << "back on page 0 once it ends";
+    EXPECT_FALSE(Hud().IsRefresh());
+}
+
+TEST_F(MainScreenTest, NoBattlesGiveAnEmptyBattleListOfHeightZero)
+{
+    Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_FIGHT, 3);
+    auto list = std::dynamic_pointer_cast<Toolkit::List>(play.Tree().Find("view_home.FightList"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ItemCount(), 0);
+    EXPECT_EQ(list->Height(), 0);
+}

@@ -1,0 +1,132 @@
+#include "Logic/Boat/BoatBaseData.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Boat/BuildingBoatData.h"
+#include "Logic/Player/PlayerLogic.h"
+#include "Support/PlayScope.h"
+#include "Toolkit/Controller.h"
+#include "Toolkit/List.h"
+#include "Toolkit/Loader.h"
+#include "UI/Ship/UI_BuildBoat_Window.h"
+
+#include <gtest/gtest.h>
+
+using namespace Kestrola::Vexo;
+using Logic::Boat::BoatLogic;
+using Logic::Player::PlayerLogic;
+
+namespace {
+
+const std::string kYard = "BuildBoatWindow.";
+
+class ShipyardTest : public ::testing::Test {
+protected:
+    void SetUp() override { play.StartGame("mode2", "regime3"); }
+    void Open()
+    {
+        ASSERT_TRUE(play.Click("view_home.BoatBtn"));
+        ASSERT_TRUE(play.RunUntilShown(kYard + "closeBtn"));
+    }
+    UI::Ship::UI_BuildBoat_Window* Window()
+    {
+        return dynamic_cast<UI::Ship::UI_BuildBoat_Window*>(play.Tree().Find("BuildBoatWindow").get());
+    }
+    // The catalogue item of the boat type, by its index.
+    std::string TypeItem(int32_t boatId)
+    {
+        const auto& catalogue = BoatLogic::AllBoatTypeBaseList();
+        for (size_t i = 0; i < catalogue.size(); ++i)
+            if (catalogue[i]->CurBoatId() == boatId)
+                return kYard + "boatList.[" + std::to_string(i) + "]";
+        return kYard + "boatList.<none>";
+    }
+    void Build(int32_t boatId)
+    {
+        ASSERT_TRUE(play.Click(TypeItem(boatId)));
+        ASSERT_TRUE(play.Click(kYard + "buildBtn"));
+    }
+    Testing::PlayScope play;
+};
+
+} // namespace
+
+TEST_F(ShipyardTest, OpensOnTheBuildableTypeWithTheHighestId)
+{
+    BoatLogic::UnlockBoat(4);
+    Open();
+    ASSERT_TRUE(Window()->CurSelectBoatData());
+    EXPECT_EQ(Window()->CurSelectBoatData()->CurBoatId(), 4);
+    EXPECT_EQ(play.Text(kYard + "cost"), std::to_string(Window()->CurSelectBoatData()->CurBoatInfo()->Price()));
+    ASSERT_TRUE(play.Click(TypeItem(5)));
+    EXPECT_FALSE(play.Tree().Find(kYard + "buildBtn")->Visible()) << "a locked type cannot be built";
+    EXPECT_TRUE(play.Tree().Find(TypeItem(5) + ".lockIcon")->IsVisibleInTree());
+}
+
+TEST_F(ShipyardTest, BuildsWithinTheLimitAndTheCoin)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    Open();
+    uint64_t coin = PlayerLogic::CurCoin();
+    const int room = BoatLogic::BoatNumMax() - static_cast<int>(BoatLogic::CurAllBoatDataList().size());
+    for (int i = 0; i < room; ++i)
+        Build(1);
+    EXPECT_EQ(BoatLogic::AllBuildingBoatList().size(), static_cast<size_t>(room));
+    EXPECT_EQ(Window()->BuildBoatList().size(), static_cast<size_t>(room)) << "one queue item per order";
+    coin -= static_cast<uint64_t>(room) * static_cast<uint64_t>(BoatLogic::AllBoatTypeBaseList()[0]->CurBoatInfo()->Price());
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin);
+    Build(1);
+    EXPECT_EQ(play.Text("FadeWindow.tips"), "船只数量已达上限");
+    EXPECT_EQ(BoatLogic::AllBuildingBoatList().size(), static_cast<size_t>(room));
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin);
+}
+
+TEST_F(ShipyardTest, WithoutTheCoinNothingIsQueued)
+{
+    PlayerLogic::OnReduceCoinEvent(PlayerLogic::CurCoin());
+    Open();
+    Build(1);
+    EXPECT_EQ(play.Text("FadeWindow.tips"), "金币不足");
+    EXPECT_TRUE(BoatLogic::AllBuildingBoatList().empty());
+    EXPECT_EQ(PlayerLogic::CurCoin(), 0u);
+}
+
+// A queued order is refunded once when cancelled; the running one goes on.
+TEST_F(ShipyardTest, CancellingAQueuedOrderRefundsItOnceAndLeavesTheRunningBuild)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    Open();
+    Build(1);
+    Build(2);
+    ASSERT_EQ(BoatLogic::AllBuildingBoatList().size(), 2u);
+    auto running = BoatLogic::AllBuildingBoatList()[0];
+    const uint64_t coin = PlayerLogic::CurCoin();
+    const uint64_t refund = BoatLogic::AllBuildingBoatList()[1]->CostPrice();
+    ASSERT_TRUE(play.Click(kYard + "buildingList.[1].buildBtn"));
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin + refund);
+    EXPECT_EQ(BoatLogic::AllBuildingBoatList(), std::vector{running});
+    EXPECT_TRUE(running->IsBuilding());
+    EXPECT_FALSE(play.Driver().Click(kYard + "buildingList.[1].buildBtn").ok) << "disabled once pressed";
+    Window()->OnCancelBuildingEvent(*Window()->BuildBoatList()[1]);
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin + refund) << "a second press refunds nothing";
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(Window()->BuildBoatList().size(), 1u) << "gone once its transition ended";
+    EXPECT_FALSE(play.Has(kYard + "buildingList.[1]"));
+}
+
+TEST_F(ShipyardTest, CancellingAnOrderThatIsNoLongerQueuedRefundsNothing)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    Open();
+    Build(1);
+    auto entry = BoatLogic::AllBuildingBoatList()[0];
+    // Delivered (or taken off) behind the window's back.
+    ASSERT_TRUE(BoatLogic::RemoveBuildBoatEvent(entry));
+    const uint64_t coin = PlayerLogic::CurCoin();
+    ASSERT_TRUE(play.Click(kYard + "buildingList.[0].buildBtn"));
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin);
+}
+
+TEST(ShipyardCostTest, WithoutTheShipyardBuffTheTablePrice)
+{
+    EXPECT_EQ(UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(1800), 1800u);
+    EXPECT_EQ(UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(-5), 0u) << "never a negative cost";
+}
