@@ -108,8 +108,7 @@ private:
     {
         for (int round = 0; round < 20; ++round) {
             bool closed = false;
-            for (const char* path : {"DialogueWindow.closeBtn", "DialogueWindow.okBtn", "FightTipWindow.closeBtn",
-                                     "FightTipWindow.confirmBtn"})
+            for (const char* path : {"DialogueWindow.okBtn", "FightTipWindow.confirmBtn"})
                 if (driver->Driver().Find(path) && driver->Click(path).ok) {
                     closed = true;
                     break;

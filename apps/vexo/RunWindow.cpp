@@ -4,6 +4,7 @@
 
 #ifdef VEXO_HAS_SDL
 #include "Backend/Null/NullAudio.h"
+#include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/SdlAudio.h"
 #include "Backend/Sdl/SdlBrowser.h"
 #include "Backend/Sdl/SdlWindow.h"
@@ -31,6 +32,27 @@ namespace {
 
 // Steps a display frame may run after a stall, to catch up; time beyond is let go.
 constexpr int kCatchUpSteps = 4;
+
+// A frame's draw calls are taken first and drawn on the window only when they differ from
+// what it shows (or it was uncovered, or an image waited for its raster); what they begin
+// with as the last frame did is copied from the pixels kept of it.
+class FrameRecorder {
+public:
+    Toolkit::IRenderer* Calls() { return &m_Next; }
+    void Present(Backend::SdlWindow& window)
+    {
+        auto& renderer = window.Renderer();
+        if (window.TakeRedraw() || renderer.DrewStandIns() || m_Shown.Empty() || !(m_Next == m_Shown)) {
+            renderer.DrawFrame(m_Next, m_Shown);
+            window.Present();
+            std::swap(m_Shown, m_Next);
+        }
+        m_Next.Reset();
+    }
+
+private:
+    Backend::DrawList m_Shown, m_Next;
+};
 
 GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
 {
@@ -66,11 +88,12 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
         config.play.resources = SceneResources(window);
         Replay::Session session(clock, config);
         GameDriver driver(session.Current().Loop(), clock);
-        driver.SetRenderer(&window.Renderer());
+        FrameRecorder frames;
+        driver.SetRenderer(frames.Calls());
         std::vector<Engine::InputEvent> ignored;
         bool open = true;
         driver.SetPresenter([&] {
-            window.Present();
+            frames.Present(window);
             // The script is the only player; the window's own input is dropped.
             open = window.PollEvents(ignored) && open;
             ignored.clear();
@@ -110,6 +133,7 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
         Replay::Session session(clock, config);
         const Engine::RealClock real;
         Engine::FixedStep step(clock.Fps(), kCatchUpSteps);
+        FrameRecorder frames;
         std::vector<Engine::InputEvent> events;
         bool open = true;
         while (open) {
@@ -124,8 +148,8 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
                 session.RunSteps(due, events, options.frames);
             open = open && !session.QuitAsked();
             events.clear();
-            session.Current().Loop().Render(window.Renderer());
-            window.Present();
+            session.Current().Loop().Render(*frames.Calls());
+            frames.Present(window);
         }
         if (!options.shot.empty()) {
             session.Current().Loop().Render(window.Renderer());
@@ -159,7 +183,6 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
         std::vector<Engine::InputEvent> events;
         int speed = options.speed;
         bool paused = false, ended = false;
-        int idleSteps = 0;
         // Told to shoot or to stop, it ends with the log (or at that frame).
         const bool quitAtEnd = !options.shot.empty() || options.frames > 0;
         while (window.PollEvents(events) && !(quitAtEnd && (ended || (options.frames > 0 && play.Frame() >= options.frames)))) {
@@ -187,8 +210,8 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
                     std::fflush(stdout);
                 }
             }
-            // Stopped, it is drawn a few times a second only, for a window uncovered.
-            if (ran == 0 && ++idleSteps % 15 != 0)
+            // Stopped, it is drawn again only for a window uncovered or resized.
+            if (ran == 0 && !window.TakeRedraw())
                 continue;
             window.SetLogicalSize(play.Stage().ScreenSize());
             play.Loop().Render(window.Renderer());

@@ -115,7 +115,8 @@ bool IsVector(const Toolkit::ImageDef& image)
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : m_Renderer(renderer), m_Fonts(fonts)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixelFormat)
+    : m_Renderer(renderer), m_Fonts(fonts), m_PixelFormat(pixelFormat)
 {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -123,6 +124,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : m_Renderer(r
 
 SdlRenderer::~SdlRenderer()
 {
+    if (m_Keep)
+        SDL_DestroyTexture(m_Keep);
     for (auto& [key, slot] : m_Images) {
         for (auto& raster : slot.rasters)
             SDL_DestroyTexture(raster.texture);
@@ -133,14 +136,67 @@ SdlRenderer::~SdlRenderer()
         SDL_DestroyTexture(entry.texture);
 }
 
-void SdlRenderer::Clear(Toolkit::Color color)
+void SdlRenderer::BeginFrame()
 {
     ++m_Frame;
     m_FrameRasters = 0;
+    m_DrewStandIns = false;
+}
+
+void SdlRenderer::Clear(Toolkit::Color color)
+{
+    if (!m_InFrame)
+        BeginFrame();
     m_Clips.clear();
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_RenderClear(m_Renderer);
+}
+
+void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
+{
+    BeginFrame();
+    m_InFrame = true;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    if (m_Keep && (m_KeepWidth != w || m_KeepHeight != h)) {
+        SDL_DestroyTexture(m_Keep);
+        m_Keep = nullptr;
+        m_KeepCalls = 0;
+    }
+    const size_t same = frame.CommonStart(before);
+    // The kept pixels serve while their calls still begin the frame; once not, never again.
+    if (m_KeepCalls > same)
+        m_KeepCalls = 0;
+    size_t from = m_Keep ? m_KeepCalls : 0;
+    if (same >= MinKeptCalls && same > from) {
+        if (!m_Keep) {
+            m_Keep = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+            m_KeepWidth = w;
+            m_KeepHeight = h;
+            from = 0;
+        }
+        if (m_Keep && SDL_SetRenderTarget(m_Renderer, m_Keep) == 0) {
+            SDL_RenderSetClipRect(m_Renderer, nullptr);
+            frame.Replay(*this, from, same);
+            SDL_SetRenderTarget(m_Renderer, nullptr);
+            // Pixels made with stand-in sizes are not kept: the next frame draws them again.
+            m_KeepCalls = m_DrewStandIns ? 0 : same;
+            from = same;
+        } else {
+            m_KeepCalls = 0;
+            from = 0;
+        }
+    }
+    m_KeptCalls = from;
+    if (from > 0) {
+        m_Clips.clear();
+        SDL_RenderSetClipRect(m_Renderer, nullptr);
+        SDL_SetTextureBlendMode(m_Keep, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m_Renderer, m_Keep, nullptr, nullptr);
+    }
+    frame.Replay(*this, from);
+    m_InFrame = false;
 }
 
 void SdlRenderer::FillRect(const Toolkit::Rect& rect, Toolkit::Color color)
@@ -251,6 +307,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
                    std::abs(b.width - width) + std::abs(b.height - height);
         });
         nearest->lastFrame = m_Frame;
+        m_DrewStandIns = true;
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);
@@ -302,6 +359,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     // Whole pixels, so an image made at its size is copied without scaling.
     float left = std::round(rect.x), top = std::round(rect.y);
     int width = PixelSide(std::round(rect.x + rect.width) - left), height = PixelSide(std::round(rect.y + rect.height) - top);
+    // An image out of sight is not drawn, so it is never rasterised either: a chart larger
+    // than the window makes only what shows.
+    if (!Visible(left, top, width, height))
+        return;
     const Raster* raster = ImageRaster(image, style, width, height);
     if (!raster)
         return;
@@ -398,6 +459,17 @@ void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float widt
     if (!vertices.empty())
         SDL_RenderGeometry(m_Renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
+}
+
+bool SdlRenderer::Visible(float left, float top, int width, int height) const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    Toolkit::Rect view{0, 0, static_cast<float>(w), static_cast<float>(h)};
+    if (!m_Clips.empty())
+        view = view.Intersect(m_Clips.back());
+    return left < view.Right() && left + static_cast<float>(width) > view.x && top < view.Bottom() &&
+           top + static_cast<float>(height) > view.y;
 }
 
 void SdlRenderer::PushClip(const Toolkit::Rect& rect)

@@ -23,6 +23,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
 {
     if (m_Window)
         return true;
+    // A software renderer presents its pixels as they are: through GL (a software GL where
+    // there is no GPU) the window's start costs several times over. A GPU renderer never
+    // uses this path; SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Engine::Log::Error("SDL video cannot start: {}", SDL_GetError());
         return false;
@@ -40,7 +44,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_GetWindowPixelFormat(m_Window));
     return true;
 }
 
@@ -158,6 +162,10 @@ bool SdlWindow::PollEvents(std::vector<Engine::InputEvent>& events)
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
             open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && e.window.event != SDL_WINDOWEVENT_ENTER &&
+            e.window.event != SDL_WINDOWEVENT_LEAVE)
+            m_Redraw = true;
         Engine::InputEvent input;
         if (Translate(e, input))
             events.push_back(input);
@@ -171,6 +179,13 @@ Toolkit::Vec2 SdlWindow::Size() const
     if (m_Renderer)
         SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool SdlWindow::TakeRedraw()
+{
+    const bool redraw = m_Redraw;
+    m_Redraw = false;
+    return redraw;
 }
 
 void SdlWindow::Present()
@@ -211,7 +226,7 @@ SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
         return;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_PIXELFORMAT_RGBA32);
 }
 
 SdlCanvas::~SdlCanvas()
