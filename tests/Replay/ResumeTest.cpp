@@ -77,12 +77,16 @@ protected:
         game.LogIn();
         game.StartGame();
         gameStart = game.Frame();
-        game.PlayAround(40);
+        game.PlayAround(20);
+        // What a crash here would leave: the file as it is while the game goes on.
+        crashed.WriteFile(SavedGame::FILE_NAME, played.ReadFile(SavedGame::FILE_NAME));
+        game.PlayAround(20);
         end = game.Frame();
         atEnd = Take(game);
     }
 
     Testing::TempFolder played;
+    Testing::TempFolder crashed;
     int64_t gameStart = 0;
     int64_t end = 0;
     Snapshot atEnd;
@@ -105,10 +109,16 @@ TEST_F(ResumeTest, AGameResumedAtAnyFrameEndsAsTheUnbrokenGame)
         return int64_t{0};
     }();
     ASSERT_GT(quitOpen, 0);
-    for (int64_t at : {gameStart + 1, quitOpen, (gameStart + end) / 2, end - 1, end}) {
+    const InputLog atCrash = ReadSaved(crashed);
+    ASSERT_GT(atCrash.lastFrame, gameStart + 1000);
+    ASSERT_EQ(atCrash, whole.Through(atCrash.lastFrame)) << "the file held every frame it reached";
+    for (int64_t at : {gameStart + 1, quitOpen, atCrash.lastFrame, (gameStart + end) / 2, end - 1, end}) {
         SCOPED_TRACE("resumed at frame " + std::to_string(at));
         Testing::TempFolder user;
-        WriteLog(user, whole.Through(at));
+        if (at == atCrash.lastFrame)
+            user.WriteFile(SavedGame::FILE_NAME, crashed.ReadFile(SavedGame::FILE_NAME));
+        else
+            WriteLog(user, whole.Through(at));
         Testing::ScreenSession game(user, 999);
         game.LogIn();
         EXPECT_TRUE(UI::Save::SaveOffer::Offered());

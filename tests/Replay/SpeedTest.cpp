@@ -1,6 +1,7 @@
 #include "AutoPlay/GameSummary.h"
 #include "Logic/Time/TimeLogic.h"
 #include "ScreenSession.h"
+#include "Toolkit/Button.h"
 #include "UI/Speed/GameSpeed.h"
 
 #include <gtest/gtest.h>
@@ -84,4 +85,36 @@ TEST(GameSpeedInTheWindowsLoop, TwoAndFourFramesAStepEndAsOneFrameAStep)
     EXPECT_EQ(x4.steps, 601);
     // Played again a frame at a time, the log of a game at ×4 ends as the game did.
     EXPECT_EQ(Testing::ReplayedHash(x4.log), x4.hash);
+}
+
+TEST(SpeedControl, TheMainScreensButtonsPauseAndChooseTheSpeedAndFollowTheKeys)
+{
+    Testing::TempFolder user;
+    Testing::ScreenSession game(user);
+    game.LogIn();
+    game.StartGame();
+    auto& driver = game.Driver();
+    auto selected = [&](const char* name) {
+        auto button = std::dynamic_pointer_cast<Toolkit::Button>(driver.Driver().Find(std::string("view_home.speed.") + name));
+        return button && button->Selected();
+    };
+    EXPECT_TRUE(selected("speed1"));
+    EXPECT_EQ(driver.Text("view_home.speed.pauseBtn.title"), "暂停");
+    ASSERT_TRUE(driver.Click("view_home.speed.speed4"));
+    EXPECT_EQ(GameSpeed::Speed(), 4);
+    EXPECT_TRUE(selected("speed4"));
+    EXPECT_FALSE(selected("speed1"));
+    const int64_t running = TimeLogic::CurElapsedTime();
+    ASSERT_TRUE(driver.Click("view_home.speed.pauseBtn"));
+    EXPECT_TRUE(GameSpeed::Paused());
+    EXPECT_TRUE(selected("pauseBtn"));
+    EXPECT_EQ(driver.Text("view_home.speed.pauseBtn.title"), "继续");
+    driver.RunFrames(60);
+    EXPECT_LE(TimeLogic::CurElapsedTime() - running, 100'000'000) << "paused";
+    driver.PressKey(Engine::Key::Space);
+    EXPECT_EQ(driver.Text("view_home.speed.pauseBtn.title"), "暂停") << "the keys move the buttons too";
+    driver.PressKey(Engine::Key::Num2);
+    EXPECT_TRUE(selected("speed2"));
+    ASSERT_TRUE(driver.Click("view_home.speed.speed1"));
+    EXPECT_EQ(GameSpeed::FramesPerStep(), 1);
 }
