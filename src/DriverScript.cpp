@@ -16,14 +16,17 @@ namespace Kestrola::Vexo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Engine::Key>, 8> kKeys{{{"Space", Engine::Key::Space},
+constexpr std::array<std::pair<std::string_view, Engine::Key>, 11> kKeys{{{"Space", Engine::Key::Space},
                                                                         {"Escape", Engine::Key::Escape},
                                                                         {"Enter", Engine::Key::Enter},
                                                                         {"Back", Engine::Key::Back},
                                                                         {"F12", Engine::Key::F12},
                                                                         {"M", Engine::Key::M},
                                                                         {"Plus", Engine::Key::Plus},
-                                                                        {"Minus", Engine::Key::Minus}}};
+                                                                        {"Minus", Engine::Key::Minus},
+                                                                        {"1", Engine::Key::Num1},
+                                                                        {"2", Engine::Key::Num2},
+                                                                        {"4", Engine::Key::Num4}}};
 
 std::string_view Trim(std::string_view s)
 {
@@ -95,7 +98,7 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
             if (rest == name)
                 command.key = key;
         if (command.key == Engine::Key::Unknown)
-            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus";
+            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus, 1, 2, 4";
         return std::nullopt;
     }
     if (verb == "tap" || verb == "drag") {

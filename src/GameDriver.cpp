@@ -11,15 +11,21 @@
 
 namespace Kestrola::Vexo {
 
-GameDriver::GameDriver(MainLoop& loop, Engine::ManualClock& clock)
-    : m_Loop(loop), m_Clock(clock), m_Driver(*loop.Stage())
+GameDriver::GameDriver(MainLoop& loop, Engine::ManualClock& clock) : m_Loop(&loop), m_Clock(clock)
 {
+    m_Driver.emplace(*loop.Stage());
+}
+
+void GameDriver::UseLoop(MainLoop& loop)
+{
+    m_Loop = &loop;
+    m_Driver.emplace(*loop.Stage());
 }
 
 void GameDriver::RunFrame(std::vector<Engine::InputEvent> events)
 {
     m_Clock.StepFrames(1);
-    m_Loop.RunFrame(events, m_Renderer);
+    m_Loop->RunFrame(events, m_Renderer);
     if (m_Presenter)
         m_Presenter();
 }
@@ -37,13 +43,13 @@ void GameDriver::RunSeconds(double seconds)
 
 Toolkit::DriverResult GameDriver::Click(std::string_view path)
 {
-    Toolkit::ObjectPtr object = m_Driver.Find(path);
+    Toolkit::ObjectPtr object = m_Driver->Find(path);
     if (!object)
         return {false, "not found: " + std::string(path)};
-    Toolkit::DriverResult check = m_Driver.CanClick(object);
+    Toolkit::DriverResult check = m_Driver->CanClick(object);
     if (!check)
         return check;
-    Toolkit::Vec2 screen = m_Loop.Stage()->StageToScreen(object->LocalToGlobal(object->Size() * 0.5f));
+    Toolkit::Vec2 screen = m_Loop->Stage()->StageToScreen(object->LocalToGlobal(object->Size() * 0.5f));
     RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Began, screen.x, screen.y},
               Engine::TouchEvent{0, Engine::TouchPhase::Ended, screen.x, screen.y}});
     return check;

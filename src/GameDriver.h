@@ -56,18 +56,20 @@ public:
 
     static constexpr int kDragFrames = 10;
 
-    std::optional<std::string> Text(std::string_view path) const { return m_Driver.Text(path); }
-    std::string Dump() const { return m_Driver.Dump(); }
-    Toolkit::TestDriver& Driver() { return m_Driver; }
-    MainLoop& Loop() { return m_Loop; }
+    std::optional<std::string> Text(std::string_view path) const { return m_Driver->Text(path); }
+    std::string Dump() const { return m_Driver->Dump(); }
+    Toolkit::TestDriver& Driver() { return *m_Driver; }
+    MainLoop& Loop() { return *m_Loop; }
+    // Drives this loop from the next frame on (a resumed game's, in place of the one before).
+    void UseLoop(MainLoop& loop);
     int Fps() const { return m_Clock.Fps(); }
 
 private:
     void RunFrame(std::vector<Engine::InputEvent> events);
 
-    MainLoop& m_Loop;
+    MainLoop* m_Loop;
     Engine::ManualClock& m_Clock;
-    Toolkit::TestDriver m_Driver;
+    std::optional<Toolkit::TestDriver> m_Driver;
     Toolkit::IRenderer* m_Renderer = nullptr;
     std::function<void()> m_Presenter;
 };
