@@ -176,7 +176,7 @@ int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlW
         config.resources = SceneResources(window);
         Replay::SameFonts(log.header, window.Fonts());
         Replay::Play play(clock, config, log, false);
-        // Heard at the player's volume; the log's own volume keys change nothing kept.
+        // Heard at the first volume; the log's own volume keys change nothing kept.
         UI::Sound::GameSound sound(play.Stage(), audio, {});
         const Engine::RealClock real;
         Engine::FixedStep step(clock.Fps(), kCatchUpSteps);

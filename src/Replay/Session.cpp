@@ -118,6 +118,8 @@ bool Session::Resume()
     const int64_t frames = log.lastFrame;
     m_Play = std::make_unique<Play>(m_Clock, PlayConfig(), std::move(log), true);
     m_Play->ReplayTo(frames);
+    // The 离开游戏 that ended the saved run was the old program's; this one goes on.
+    UI::Save::SaveOffer::TakeQuitRequest();
     m_LastResumeMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     Engine::Log::Debug("The saved game goes on at frame {} (played again in {:.0f} ms)", frames, m_LastResumeMs);
     StartSound();

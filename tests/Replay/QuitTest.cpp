@@ -63,6 +63,32 @@ TEST_F(QuitTest, EscapeInAGameAsksBeforeLeavingAndTheGameWaitsMeanwhile)
     EXPECT_EQ(saved->lastFrame, game.Frame()) << "the game is kept to its last frame";
 }
 
+TEST(QuitAndGoOn, AGameLeftByItsQuestionGoesOnWhereItWasLeft)
+{
+    Testing::TempFolder user;
+    int64_t left = 0;
+    {
+        Testing::ScreenSession game(user);
+        game.LogIn();
+        game.StartGame();
+        game.Driver().RunSeconds(3);
+        game.Driver().PressKey(Engine::Key::Escape);
+        game.Driver().RunFrames(10);
+        ASSERT_TRUE(game.Driver().Click("QuitConfirmWindow.QuitBtn"));
+        game.Session().RunSteps(1, {});
+        ASSERT_TRUE(game.Session().QuitAsked());
+        left = game.Frame();
+    }
+    Testing::ScreenSession game(user);
+    game.LogIn();
+    ASSERT_TRUE(game.Driver().Click("view_mode.resume.ResumeBtn"));
+    ASSERT_EQ(game.Frame(), left);
+    auto question = game.Driver().Driver().Find("QuitConfirmWindow");
+    EXPECT_TRUE(!question || !question->IsVisibleInTree()) << "the question was answered";
+    EXPECT_EQ(game.Session().RunSteps(3, {}), 3) << "the 离开游戏 played again does not end this run";
+    EXPECT_FALSE(game.Session().QuitAsked());
+}
+
 TEST_F(QuitTest, EscapeWithAWindowOpenClosesItAndAsksNothing)
 {
     game.LogIn();
