@@ -38,11 +38,12 @@ bool IsForeignHome(const Logic::Land::LandData& land)
     return !land.CurLandInfo() || land.CurLandInfo()->Type() == Common::LandType::RegimeLead;
 }
 
-// More exploring would open something: the settlement threshold, a product or a fog.
-bool WantsExploring(const Logic::Land::LandData& land)
+// More exploring would open something: the settlement threshold (the common constant
+// BuildSettlementSearch, read once a turn), a product or a fog.
+bool WantsExploring(const Logic::Land::LandData& land, float settlementSearch)
 {
     const uint64_t explore = land.Explore();
-    if (static_cast<float>(explore) < CommonValue(Common::CommonType::BuildSettlementSearch))
+    if (static_cast<float>(explore) < settlementSearch)
         return true;
     for (const auto& product : land.ProductList())
         if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
@@ -128,10 +129,11 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
 {
     std::vector<LandPtr> tradeLands;
     std::vector<LandPtr> exploreLands;
+    const float settlementSearch = CommonValue(Common::CommonType::BuildSettlementSearch);
     for (const auto& land : lands) {
         if (land->hasUnlockProduct())
             tradeLands.push_back(land);
-        if (WantsExploring(*land))
+        if (WantsExploring(*land, settlementSearch))
             exploreLands.push_back(land);
     }
     // A copy: an order may change the fleet's list.
@@ -158,8 +160,8 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
                 order(boat);
             break;
         case BoatState::Search: {
-            auto land = LandLogic::GetLandDataById(boat->WorkLandId());
-            if (!land || !WantsExploring(*land))
+            const auto* land = LandLogic::FindLandData(boat->WorkLandId());
+            if (!land || !WantsExploring(*land, settlementSearch))
                 order(boat);
             break;
         }

@@ -5,11 +5,24 @@
 #include "Data/StaticData.h"
 #include "Logic/Buff/BuffEffects.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Logic::Buff {
 
 using Common::BuffType;
 
-std::map<int32_t, std::unique_ptr<BuffData>> BuffLogic::m_DicBuff;
+std::vector<BuffLogic::Entry> BuffLogic::m_DicBuff;
+
+namespace {
+
+template <typename Entries>
+auto LowerBound(Entries& entries, int32_t buffId)
+{
+    return std::lower_bound(entries.begin(), entries.end(), buffId,
+                            [](const auto& entry, int32_t id) { return entry.first < id; });
+}
+
+} // namespace
 
 BuffLogic& BuffLogic::Instance()
 {
@@ -27,20 +40,20 @@ void BuffLogic::AddBuff(int32_t buffId, int32_t value)
         BuffEffects::ReduceAboriginalEnemyValue(value);
         return;
     }
-    auto it = m_DicBuff.find(buffId);
-    if (it == m_DicBuff.end()) {
+    auto it = LowerBound(m_DicBuff, buffId);
+    if (it == m_DicBuff.end() || it->first != buffId) {
         const auto* info = Data::StaticData::BuffMgr().FindNamedBuff(buffId, "BuffLogic AddBuff");
         if (!info)
             return;
-        it = m_DicBuff.emplace(buffId, std::make_unique<BuffData>(*info)).first;
+        it = m_DicBuff.emplace(it, buffId, std::make_unique<BuffData>(*info));
     }
     it->second->IncreaseBuffValue(value);
 }
 
 const BuffData* BuffLogic::GetBuffData(int32_t buffId)
 {
-    auto it = m_DicBuff.find(buffId);
-    return it == m_DicBuff.end() ? nullptr : it->second.get();
+    auto it = LowerBound(m_DicBuff, buffId);
+    return it == m_DicBuff.end() || it->first != buffId ? nullptr : it->second.get();
 }
 
 const BuffData* BuffLogic::GetBuffData(BuffType type, int32_t parameter)

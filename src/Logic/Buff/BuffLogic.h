@@ -3,8 +3,9 @@
 #include "Logic/BaseLogic.h"
 #include "Logic/Buff/BuffData.h"
 
-#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Kestrola::Vexo::Data::Initial {
 class InitialInfo;
@@ -30,7 +31,9 @@ public:
     void OnDestroy() override;
 
 private:
-    static std::map<int32_t, std::unique_ptr<BuffData>> m_DicBuff;
+    using Entry = std::pair<int32_t, std::unique_ptr<BuffData>>;
+    // The few buffs a player holds, sorted by id: asked for far more often than added.
+    static std::vector<Entry> m_DicBuff;
 };
 
 } // namespace Kestrola::Vexo::Logic::Buff
