@@ -12,6 +12,7 @@ namespace Kestrola::Vexo::Logic::Buff {
 using Common::BuffType;
 
 std::vector<BuffLogic::Entry> BuffLogic::m_DicBuff;
+std::array<const BuffData*, 256> BuffLogic::s_BySmallId{};
 
 namespace {
 
@@ -46,12 +47,16 @@ void BuffLogic::AddBuff(int32_t buffId, int32_t value)
         if (!info)
             return;
         it = m_DicBuff.emplace(it, buffId, std::make_unique<BuffData>(*info));
+        if (buffId >= 0 && static_cast<size_t>(buffId) < s_BySmallId.size())
+            s_BySmallId[static_cast<size_t>(buffId)] = it->second.get();
     }
     it->second->IncreaseBuffValue(value);
 }
 
 const BuffData* BuffLogic::GetBuffData(int32_t buffId)
 {
+    if (buffId >= 0 && static_cast<size_t>(buffId) < s_BySmallId.size())
+        return s_BySmallId[static_cast<size_t>(buffId)];
     auto it = LowerBound(m_DicBuff, buffId);
     return it == m_DicBuff.end() || it->first != buffId ? nullptr : it->second.get();
 }
@@ -74,6 +79,10 @@ void BuffLogic::OnInit(const Data::Initial::InitialInfo& info)
         AddBuff(entry.BuffId(), entry.Value());
 }
 
-void BuffLogic::OnDestroy() { m_DicBuff.clear(); }
+void BuffLogic::OnDestroy()
+{
+    m_DicBuff.clear();
+    s_BySmallId.fill(nullptr);
+}
 
 } // namespace Kestrola::Vexo::Logic::Buff

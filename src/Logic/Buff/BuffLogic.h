@@ -3,6 +3,7 @@
 #include "Logic/BaseLogic.h"
 #include "Logic/Buff/BuffData.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,8 +33,10 @@ public:
 
 private:
     using Entry = std::pair<int32_t, std::unique_ptr<BuffData>>;
-    // The few buffs a player holds, sorted by id: asked for far more often than added.
+    // The few buffs a player holds, sorted by id: asked for far more often than added. The
+    // rules ask by the kinds' own small ids, which are also found straight by id.
     static std::vector<Entry> m_DicBuff;
+    static std::array<const BuffData*, 256> s_BySmallId;
 };
 
 } // namespace Kestrola::Vexo::Logic::Buff

@@ -307,6 +307,21 @@ std::vector<std::shared_ptr<Player::RoleData>> LandData::GetRoleDatas() const
     return roles;
 }
 
+std::shared_ptr<Player::RoleData> LandData::MostHostileRole() const
+{
+    std::shared_ptr<Player::RoleData> most;
+    const auto consider = [&most](std::shared_ptr<Player::RoleData> role) {
+        if (!most || role->EnemyValue() >= most->EnemyValue())
+            most = std::move(role);
+    };
+    for (auto& role : Player::RegimeForces().GetRegimeLandDatas(m_nLandId))
+        if (role && role->CurSettlement())
+            consider(std::move(role));
+    if (auto natives = Player::AboriginalForces().GetAboriginalData(m_nLandId))
+        consider(std::move(natives));
+    return most;
+}
+
 bool LandData::IsAllOccupied() const
 {
     auto roles = GetRoleDatas();
