@@ -38,6 +38,8 @@ public:
     int Page(std::string_view path, const char* controller);
     // A touch at that point of the screen, in the next frame (outside every window, say).
     void TouchAt(float x, float y);
+    // A finger dragged across the screen over a few frames (the chart pans with it).
+    void Drag(Toolkit::Vec2 from, Toolkit::Vec2 to);
     void Frames(int64_t frames) { driver->RunFrames(frames); }
     void Seconds(double seconds) { driver->RunSeconds(seconds); }
     // Game time goes on by that many seconds of the calendar, the player answering the
@@ -126,6 +128,19 @@ inline void GameScreens::TouchAt(float x, float y)
     const Engine::InputEvent touch[] = {Engine::TouchEvent{0, Engine::TouchPhase::Began, x, y},
                                         Engine::TouchEvent{0, Engine::TouchPhase::Ended, x, y}};
     loop->RunFrame(touch);
+}
+
+inline void GameScreens::Drag(Toolkit::Vec2 from, Toolkit::Vec2 to)
+{
+    constexpr int kSteps = 8;
+    for (int i = 0; i <= kSteps + 1; ++i) {
+        const float t = static_cast<float>(std::min(i, kSteps)) / kSteps;
+        const auto phase = i == 0 ? Engine::TouchPhase::Began : i > kSteps ? Engine::TouchPhase::Ended : Engine::TouchPhase::Moved;
+        const Engine::InputEvent touch[] = {
+            Engine::TouchEvent{0, phase, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}};
+        scope.Screen().Clock().StepFrames(1);
+        loop->RunFrame(touch);
+    }
 }
 
 inline bool GameScreens::Showing(std::string_view window)
