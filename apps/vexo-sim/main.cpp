@@ -10,6 +10,7 @@
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
+#include "ReplayRun.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -33,6 +34,7 @@ struct Options {
     int actEvery = 30;
     bool quiet = false;
     bool traceYears = false;
+    std::string replay;
     // A stress world grown from the one under --res when lands is above 0.
     StressWorldShape stress{0, 0, 0, 0, 1, 0};
 };
@@ -134,6 +136,9 @@ int main(int argc, char** argv)
     app.add_option("--stress-funds-growth", options.stress.fundsGrowthPercent,
                    "top of the stress world's funds and investment growth, in percent (default: as under --res)")
         ->check(CLI::Range(0, 100));
+    app.add_option("--replay", options.replay,
+                   "play this input log (a saved game, a bug report) on the screens to its end and print the state "
+                   "there; the other options are not used");
     CLI11_PARSE(app, argc, argv);
 
     if (options.res.empty())
@@ -143,5 +148,7 @@ int main(int argc, char** argv)
         if (auto logger = spdlog::get("vexo"))
             logger->set_level(spdlog::level::off);
     }
+    if (!options.replay.empty())
+        return Sim::ReplayLog(options.replay, options.res.ends_with('/') ? options.res : options.res + '/');
     return Run(options);
 }

@@ -24,7 +24,7 @@ HeadlessGame::InstalledClock::~InstalledClock() { Engine::SetClock(nullptr); }
 
 HeadlessGame::HeadlessGame(int fps)
     : m_Installed(fps), m_Clock(m_Installed.clock),
-      m_Loop(MainLoop::Setup{nullptr, {}, false, [this] { OnFrameInput(); }})
+      m_Loop(MainLoop::Setup{nullptr, {}, false, [this] { OnFrameInput(); }, {}})
 {
     m_Windows.SetResultShown([this] { OnResultShown(); });
     m_Map.SetOnGameStart([this] { OnGameStart(); });

@@ -122,8 +122,7 @@ inline bool PlayScope::RunUntilShown(const std::string& path)
 
 inline void PlayScope::ClosePopups()
 {
-    for (const char* close : {"FightTipWindow.closeBtn", "FightTipWindow.confirmBtn", "DialogueWindow.closeBtn",
-                              "DialogueWindow.okBtn"})
+    for (const char* close : {"FightTipWindow.confirmBtn", "DialogueWindow.okBtn"})
         if (Has(close) && Tree().CanClick(Tree().Find(close)).ok) {
             m_Driver->Click(close);
             return;

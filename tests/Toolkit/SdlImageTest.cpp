@@ -113,6 +113,26 @@ TEST_F(SdlImageTest, ArtBordersFollowTheDrawnScale)
     EXPECT_EQ(canvas.PixelAt(100, 50), kBlue);
 }
 
+TEST_F(SdlImageTest, AnImageOutOfSightIsNeitherDrawnNorRasterised)
+{
+    ASSERT_TRUE(canvas.Valid());
+    auto def = SvgImage(kHalves);
+    for (Vec2 pos : {Vec2{400, 0}, Vec2{-40, 50}, Vec2{100, 200}, Vec2{100, -20}})
+        Draw(ImageAt(def, pos, {40, 20}));
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 0u) << "each just past an edge";
+    // Clipped away inside the canvas: a clip of the left half, the image on the right.
+    canvas.Renderer().Clear(Color::Black());
+    canvas.Renderer().PushClip({0, 0, 200, 200});
+    Toolkit::ImageStyle style;
+    canvas.Renderer().DrawImage(*def, {300, 50, 40, 20}, style);
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 0u);
+    canvas.Renderer().DrawImage(*def, {190, 50, 40, 20}, style);
+    EXPECT_EQ(canvas.Renderer().Rasterisations(), 1u) << "partly in sight";
+    canvas.Renderer().PopClip();
+    EXPECT_EQ(canvas.PixelAt(195, 60), kRed);
+    EXPECT_EQ(canvas.PixelAt(201, 60), kBlack) << "the part beyond the clip stays unpainted";
+}
+
 TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
 {
     ASSERT_TRUE(canvas.Valid());
@@ -126,10 +146,12 @@ TEST_F(SdlImageTest, PastTheRasterisationsOfAFrameTheNearestSizeStandsIn)
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 1u + Backend::SdlRenderer::RastersPerFrame);
+    EXPECT_TRUE(canvas.Renderer().DrewStandIns()) << "a window draws the next frame even if nothing moved";
     canvas.Renderer().Clear(Color::Black());
     stage.Draw(canvas.Renderer());
     EXPECT_EQ(canvas.Renderer().Rasterisations(), 4u + Backend::SdlRenderer::RastersPerFrame)
         << "the rest at their own size in the next frame";
+    EXPECT_FALSE(canvas.Renderer().DrewStandIns());
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST(LoginWindowAddressTest, OnlyHttpAndHttpsAddressesAreWebAddresses)
     };
     for (const Case& c : {Case{"https://example.org/p", true}, Case{"http://example.org", true}, Case{"HTTPS://EXAMPLE.ORG", true},
                           Case{"https://", false}, Case{"", false}, Case{"javascript:alert(1)", false},
-                          Case{"file:///tmp/x", false}, Case{"ftp://example.org", false}, Case{" https://example.org", false},
+                          Case{"file://server/share", false}, Case{"ftp://example.org", false}, Case{" https://example.org", false},
                           Case{"httpx://example.org", false}})
         EXPECT_EQ(UI_Login_Window::IsWebAddress(c.url), c.web) << c.url;
 }

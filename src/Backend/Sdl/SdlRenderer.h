@@ -1,7 +1,10 @@
 #pragma once
+#include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/SdlFonts.h"
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
+
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <list>
@@ -24,7 +27,10 @@ namespace Kestrola::Vexo::Backend {
 // beside them; rendered texts are kept in a bounded cache.
 class SdlRenderer final : public Toolkit::IRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts);
+    // pixelFormat: the SDL pixel format drawn into, which kept pixels take too, so that
+    // they blend exactly as the output would; pictures are kept as textures of that format
+    // with alpha, so the software renderer copies them without conversion.
+    SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixelFormat);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -38,15 +44,29 @@ public:
     void PushClip(const Toolkit::Rect& rect) override;
     void PopClip() override;
 
+    // Draws a frame's calls (beginning with its Clear). The pixels of the calls it begins
+    // with as the frame before did are kept, so what stays the same (the chart under a
+    // window) is copied rather than drawn again.
+    void DrawFrame(const DrawList& frame, const DrawList& before);
+    // Calls of the frame drawn from the kept pixels, in the last DrawFrame.
+    size_t KeptCalls() const { return m_KeptCalls; }
+    static constexpr size_t MinKeptCalls = 8;
+
     SDL_Renderer* Handle() const { return m_Renderer; }
     size_t CachedTexts() const { return m_Texts.size(); }
     // Rasterised images kept now, and the rasterisations made since the renderer began.
     size_t CachedRasters() const;
+    // The last frame drew some image at a size it had made before, as its own had to wait:
+    // the next frame should be drawn even when nothing moved.
+    bool DrewStandIns() const { return m_DrewStandIns; }
     uint64_t Rasterisations() const { return m_Rasterisations; }
     static constexpr size_t TextCacheSize = 1024;
     static constexpr int RastersPerFrame = 8;
     static constexpr size_t RasterCacheBytes = size_t{256} << 20;
     static constexpr int MaxRasterSide = 4096;
+    static constexpr int CellSide = 32;
+    // Pictures of at least this many pixels are cut into cells.
+    static constexpr int CellPictureArea = 96 * 96;
 
 private:
     // One drawing of an image at one pixel size.
@@ -58,6 +78,12 @@ private:
         bool opaque = false;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
+        // A large picture with see-through parts, cut into cells: each is clear, opaque or
+        // mixed, so it is drawn skipping the clear ones, copying the opaque ones and blending
+        // only the rest; neighbouring cells of a kind are drawn as one rectangle.
+        std::vector<SDL_Rect> opaqueParts;
+        std::vector<SDL_Rect> mixedParts;
+        bool Cut() const { return !opaqueParts.empty() || !mixedParts.empty(); }
     };
     // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
     struct ImageSlot {
@@ -76,12 +102,18 @@ private:
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    void DrawCells(const Raster& raster, int left, int top);
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
+    // The rasterisations and stand-ins of a frame count from here.
+    void BeginFrame();
+    // Some of the rect falls within the canvas and the clip in force.
+    bool Visible(float left, float top, int width, int height) const;
 
     SDL_Renderer* m_Renderer;
     SdlFonts& m_Fonts;
+    uint32_t m_TextureFormat;
     std::unordered_map<std::string, ImageSlot> m_Images;
     size_t m_RasterBytes = 0;
     uint64_t m_Frame = 1;
@@ -90,6 +122,14 @@ private:
     std::unordered_map<std::string, TextEntry> m_Texts;
     std::list<std::string> m_TextAges; // most recently used first
     std::vector<Toolkit::Rect> m_Clips;
+    bool m_DrewStandIns = false;
+    bool m_InFrame = false; // DrawFrame begins the frame itself
+    // The pixels after the first m_KeepCalls calls of the frame they were drawn for.
+    uint32_t m_PixelFormat;
+    SDL_Texture* m_Keep = nullptr;
+    int m_KeepWidth = 0, m_KeepHeight = 0;
+    size_t m_KeepCalls = 0;
+    size_t m_KeptCalls = 0;
     std::set<std::string> m_Warned;
 };
 

@@ -23,6 +23,10 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
 {
     if (m_Window)
         return true;
+    // A software renderer presents its pixels as they are: through GL (a software GL where
+    // there is no GPU) the window's start costs several times over. A GPU renderer never
+    // uses this path; SDL_FRAMEBUFFER_ACCELERATION in the environment still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Engine::Log::Error("SDL video cannot start: {}", SDL_GetError());
         return false;
@@ -40,7 +44,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_GetWindowPixelFormat(m_Window));
     return true;
 }
 
@@ -133,6 +137,12 @@ bool SdlWindow::Translate(const SDL_Event& e, Engine::InputEvent& out)
         case SDLK_KP_PLUS: key = Engine::Key::Plus; break;
         case SDLK_MINUS:
         case SDLK_KP_MINUS: key = Engine::Key::Minus; break;
+        case SDLK_1:
+        case SDLK_KP_1: key = Engine::Key::Num1; break;
+        case SDLK_2:
+        case SDLK_KP_2: key = Engine::Key::Num2; break;
+        case SDLK_4:
+        case SDLK_KP_4: key = Engine::Key::Num4; break;
         default: return false;
         }
         out = Engine::KeyEvent{key, e.type == SDL_KEYDOWN};
@@ -152,6 +162,10 @@ bool SdlWindow::PollEvents(std::vector<Engine::InputEvent>& events)
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
             open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
+            e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && e.window.event != SDL_WINDOWEVENT_ENTER &&
+            e.window.event != SDL_WINDOWEVENT_LEAVE)
+            m_Redraw = true;
         Engine::InputEvent input;
         if (Translate(e, input))
             events.push_back(input);
@@ -167,10 +181,23 @@ Toolkit::Vec2 SdlWindow::Size() const
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+bool SdlWindow::TakeRedraw()
+{
+    const bool redraw = m_Redraw;
+    m_Redraw = false;
+    return redraw;
+}
+
 void SdlWindow::Present()
 {
     if (m_Renderer)
         SDL_RenderPresent(m_Renderer);
+}
+
+void SdlWindow::SetLogicalSize(Toolkit::Vec2 size)
+{
+    if (m_Renderer)
+        SDL_RenderSetLogicalSize(m_Renderer, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 bool SdlWindow::SaveScreenshot(const std::string& path)
@@ -199,7 +226,7 @@ SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
         return;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_PIXELFORMAT_RGBA32);
 }
 
 SdlCanvas::~SdlCanvas()

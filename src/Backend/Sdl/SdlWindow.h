@@ -35,6 +35,12 @@ public:
     SdlRenderer& Renderer() { return *m_Drawer; }
     SdlFonts& Fonts() { return *m_Fonts; }
     void Present();
+    // The window was shown, uncovered or resized since the last call: what it shows must be
+    // drawn again even if nothing in it changed.
+    bool TakeRedraw();
+    // Draws at this size scaled into the window, whatever its size (a replay's recorded
+    // screen); none for the window's own size.
+    void SetLogicalSize(Toolkit::Vec2 size);
     // Writes what was last drawn to a PNG file.
     bool SaveScreenshot(const std::string& path);
 
@@ -50,6 +56,7 @@ private:
     std::unique_ptr<SdlRenderer> m_Drawer;
     std::map<int64_t, int> m_Fingers;
     bool m_MouseDown = false;
+    bool m_Redraw = true;
 };
 
 // A software renderer drawing into a surface: no window or display needed.

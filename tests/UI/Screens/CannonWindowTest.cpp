@@ -136,13 +136,15 @@ TEST_F(CannonWindowTest, NothingToBuyDisablesConfirm)
         uint64_t coin;
         bool fullHold;
     };
-    for (const Case& c : {Case{"too little coin", 0, false}, Case{"no free hold", 100000, true}}) {
+    for (const Case& c : {Case{"too little coin", 0, false}, Case{"a hold over its capacity", 100000, true}}) {
         SCOPED_TRACE(c.why);
         boat = BoatLogic::CurAllBoatDataList()[c.fullHold ? 1 : 2];
+        // Over its capacity: the free hold is 0, never negative.
         if (c.fullHold)
-            Load(boat->GetAttributeValue(Common::BoatAttr::Cap));
+            Load(boat->GetAttributeValue(Common::BoatAttr::Cap) + 5);
         SetCoin(c.coin);
         Open();
+        EXPECT_GE(Window()->SubCap(), 0);
         ASSERT_TRUE(play.Click(Item(1)));
         EXPECT_EQ(Window()->MaxNum(), 0);
         EXPECT_EQ(play.Text(kCannons + "curNum"), "0");

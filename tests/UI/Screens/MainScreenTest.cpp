@@ -3,7 +3,16 @@
 #include "Logic/Building/BuildingData.h"
 #include "Logic/Building/BuildingListData.h"
 #include "Logic/Building/BuildingLogic.h"
+#include "Data/Land/LandDataMgr.h"
+#include "Data/StaticData.h"
+#include "Logic/Fight/FightLandData.h"
+#include "Logic/Home/HomeLogic.h"
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Player/FightEntry.h"
+#include "Logic/Player/ForceLookup.h"
+#include "Logic/Player/RoleData.h"
 #include "Logic/Player/PlayerLogic.h"
+#include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/PlayScope.h"
 #include "Toolkit/Controller.h"
@@ -15,6 +24,7 @@
 #include "UI/GameViews.h"
 #include "UI/MainUI/UI_MainUI_TimeCtrl.h"
 #include "UI/MainUI/UI_MainUI_Wnd.h"
+#include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +129,60 @@ TEST_F(MainScreenTest, NoBattlesGiveAnEmptyBattleListOfHeightZero)
     ASSERT_TRUE(list);
     EXPECT_EQ(list->ItemCount(), 0);
     EXPECT_EQ(list->Height(), 0);
+}
+
+// The calendar takes every timer back when a game ends: the main screen gives its own back
+// as it hides and takes a fresh one in the next game, so no stale handle is ever used.
+TEST_F(MainScreenTest, TheProgressTimerIsGivenBackWithTheGameAndTakenAfreshInTheNext)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    ASSERT_TRUE(Logic::Building::BuildingLogic::BuildingDataList().front()->GetRootBuildingData()->StartResearch());
+    Common::Messenger<>::Broadcast(MessengerEventDef::MAP_BUILD_PROGRESS);
+    ASSERT_TRUE(Hud().IsRefresh());
+    Engine::LogCapture log;
+    // As the calendar does at the end date.
+    UI::UIWindows::ShowResultWindow(&Logic::Home::HomeLogic::GameEndEvent);
+    ASSERT_TRUE(play.RunUntilShown("ResultWindow.OkBtn"));
+    ASSERT_TRUE(play.Click("ResultWindow.OkBtn"));
+    ASSERT_TRUE(play.RunUntil([&] { return play.Tree().CanClick(play.Tree().Find("view_mode.OkBtn")).ok; }, 10));
+    EXPECT_FALSE(Hud().IsRefresh());
+    ASSERT_TRUE(play.Click("view_mode.OkBtn"));
+    ASSERT_TRUE(play.Click("SelecMainRegimeWindow.startBtn"));
+    ASSERT_TRUE(play.RunUntil([&] { return play.Has("DialogueWindow.okBtn"); }, 10));
+    ASSERT_TRUE(play.Click("DialogueWindow.okBtn"));
+    PlayerLogic::OnAddCoinEvent(100000);
+    auto* research = Logic::Building::BuildingLogic::BuildingDataList().front()->GetRootBuildingData();
+    ASSERT_TRUE(research->StartResearch());
+    Common::Messenger<>::Broadcast(MessengerEventDef::MAP_BUILD_PROGRESS);
+    auto bar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(play.Tree().Find("view_home.BuildingProgress"));
+    const float before = bar->Value();
+    play.Driver().RunSeconds(2);
+    EXPECT_GT(bar->Value(), before) << "refreshed in the second game too";
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "CustomTimer handle is stale: the timer was given back"));
+}
+
+// A battle the player starts against a land's natives joins the list; touching it moves the
+// map to the battle.
+TEST_F(MainScreenTest, ARunningBattleIsListedAndTouchingItFocusesTheMapOnIt)
+{
+    std::shared_ptr<Logic::Player::RoleData> natives;
+    for (const auto& land : Logic::Land::LandLogic::AllLandData())
+        if ((natives = Logic::Player::AboriginalForces().GetAboriginalData(land->CurLandId())))
+            break;
+    ASSERT_TRUE(natives);
+    ASSERT_TRUE(Logic::Player::FightEntry().StartFight(natives, false));
+    auto list = std::dynamic_pointer_cast<Toolkit::List>(play.Tree().Find("view_home.FightList"));
+    ASSERT_TRUE(play.RunUntil([&] { return list->ItemCount() == 1; }, 10));
+    const auto* land = Data::StaticData::LandMgr().GetLandById(natives->CurLandId());
+    EXPECT_EQ(play.Text("view_home.FightList.[0].landName"), land->Name());
+    EXPECT_GT(list->Height(), 0);
+    std::vector<int32_t> focused;
+    Common::Callback<std::shared_ptr<Logic::Fight::FightLandData>> focus = [&](std::shared_ptr<Logic::Fight::FightLandData> fight) {
+        focused.push_back(fight->LandId());
+    };
+    Common::Messenger<std::shared_ptr<Logic::Fight::FightLandData>>::AddListener(MessengerEventDef::LAND_MOVE_FOCUS, focus);
+    ASSERT_TRUE(play.RunUntilShown("view_home.FightList.[0]"));
+    EXPECT_TRUE(play.Click("view_home.FightList.[0]"));
+    Common::Messenger<std::shared_ptr<Logic::Fight::FightLandData>>::RemoveListener(MessengerEventDef::LAND_MOVE_FOCUS, focus);
+    EXPECT_EQ(focused, std::vector<int32_t>{natives->CurLandId()});
 }
