@@ -1,5 +1,8 @@
 #include "GameDriver.h"
 
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Player/AboriginalData.h"
+#include "Logic/Player/AboriginalLogic.h"
 #include "MainLoop.h"
 #include "Toolkit/Stage.h"
 
@@ -69,6 +72,25 @@ void GameDriver::Drag(Toolkit::Vec2 from, Toolkit::Vec2 to, int frames)
     }
     RunFrame({Engine::TouchEvent{0, Engine::TouchPhase::Moved, to.x, to.y},
               Engine::TouchEvent{0, Engine::TouchPhase::Ended, to.x, to.y}});
+}
+
+Toolkit::DriverResult GameDriver::OrderBoat(int32_t boat, Common::BoatState state, int32_t landId)
+{
+    const auto& fleet = Logic::Boat::BoatLogic::CurAllBoatDataList();
+    if (boat < 1 || static_cast<size_t>(boat) > fleet.size())
+        return {false, "the fleet has " + std::to_string(fleet.size()) + " boats"};
+    if (!Logic::Boat::BoatLogic::OnBoatTaskEvent(fleet[static_cast<size_t>(boat - 1)], state, landId))
+        return {false, "the boat refuses the order (see the log)"};
+    return {true, {}};
+}
+
+Toolkit::DriverResult GameDriver::MakeHostile(int32_t landId)
+{
+    auto natives = Logic::Player::AboriginalLogic::GetRegimeLandData(landId);
+    if (!natives)
+        return {false, "no natives on land " + std::to_string(landId)};
+    natives->UpdateEnemyValue(100 - natives->EnemyValue());
+    return {true, {}};
 }
 
 void GameDriver::PressKey(Engine::Key key)

@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Enums.h"
 #include "Engine/Clock.h"
 #include "Engine/Input.h"
 #include "Toolkit/Geometry.h"
@@ -44,6 +45,12 @@ public:
     // A touch down at one window pixel, moved in even steps to another over the frames,
     // and let go there (at least two frames: down, then up).
     void Drag(Toolkit::Vec2 from, Toolkit::Vec2 to, int frames = kDragFrames);
+    // What a player's orders and the rivals' moods would do, for scripted pictures: boat n
+    // (from 1) of the fleet takes an order as the boat order window gives it; the natives of
+    // a land turn fully hostile, which starts their attack. Each runs at once; the reason
+    // when it could not.
+    Toolkit::DriverResult OrderBoat(int32_t boat, Common::BoatState state, int32_t landId);
+    Toolkit::DriverResult MakeHostile(int32_t landId);
     // The next frame with these raw events.
     void RunFrameWith(std::vector<Engine::InputEvent> events) { RunFrame(std::move(events)); }
 

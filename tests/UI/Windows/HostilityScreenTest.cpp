@@ -1,6 +1,7 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Engine/Log.h"
+#include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Player/PlayerLogic.h"
@@ -10,6 +11,7 @@
 #include "ThirdTool/SDKMain.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/ProgressBar.h"
+#include "UI/Ship/UI_Boat_DetailWindow.h"
 #include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,14 @@ TEST_F(HostilityScreenTest, LookingOverAForceShowsBothSidesBoatsAndWithoutABattl
     game.Frames(30);
     EXPECT_TRUE(game.Showing("ShipWindow.boatDatailList.cell2.shipLoader")) << "revealed after the show";
     EXPECT_TRUE(game.Showing("HostilityListWindow")) << "the list stays under it";
+    EXPECT_EQ(game.Text("ShipWindow.boatDatailList.cell2.shipLoader.ShipEnemyDetailItem.fire"),
+              std::to_string(natives->BoatDatas().front()->GetBoatFireValue()));
+
+    game.Click("ShipWindow.boatDatailList.cell2.shipLoader.ShipEnemyDetailItem.detailsBtn");
+    auto detail = std::dynamic_pointer_cast<UI::Ship::UI_Boat_DetailWindow>(game.scope.Driver().Find("SingleBoatDetailWindow"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsShowing());
+    EXPECT_TRUE(detail->IsEnemyBoat()) << "a rival's boat";
 }
 
 TEST_F(HostilityScreenTest, ABattleAdvertWatchedInTheShipWindowIsPaidOnceToTheBattle)
