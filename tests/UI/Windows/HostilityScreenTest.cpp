@@ -72,6 +72,7 @@ TEST_F(HostilityScreenTest, TheListsBattleButtonLaunchesABattleThePlayerBegan)
     EXPECT_EQ(game.Text(force + "cityState"), "聚落：硫磺土寨");
     EXPECT_EQ(game.Text(force + "hostility"), "敌意：0");
     EXPECT_EQ(game.Page("HostilityListWindow.hostilityList.force1", "hostilityCtrl"), 0);
+    EXPECT_TRUE(game.CanClick(force + "battleBtn"));
     game.Click(force + "battleBtn");
     EXPECT_FALSE(game.Showing("HostilityListWindow"));
     auto fight = FightLogic::GetFightLandData(kSulphurReef);
@@ -88,7 +89,10 @@ TEST_F(HostilityScreenTest, NoBattleStartsFromTheListWhileAForceOfTheLandFights)
     EXPECT_EQ(game.Page("HostilityListWindow.hostilityList.force1", "hostilityCtrl"), 1);
     EXPECT_TRUE(game.Showing("HostilityListWindow.hostilityList.force1.fighting"));
     auto fight = FightLogic::GetFightLandData(kSulphurReef);
-    game.Click("HostilityListWindow.hostilityList.force1.battleBtn");
+    EXPECT_FALSE(game.CanClick("HostilityListWindow.hostilityList.force1.battleBtn")) << "grayed while the force fights";
+    // Pressed anyway, as a touch on a grayed button would be delivered: nothing starts.
+    Toolkit::Event press;
+    game.scope.Driver().Find("HostilityListWindow.hostilityList.force1.battleBtn")->Emit(press);
     EXPECT_TRUE(game.Showing("HostilityListWindow")) << "the button does nothing";
     EXPECT_FALSE(game.Showing("FightTipWindow"));
     EXPECT_EQ(FightLogic::GetFightLandData(kSulphurReef), fight);
