@@ -11,9 +11,9 @@ using Vexo::Common::EnumName;
 void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "CommonDataMgr");
-    ReadTableRecords<CommonInfo>(io, [this](std::unique_ptr<CommonInfo> info) {
-        CommonType key = info->CurCommonType();
-        if (!m_dicCommonInfo.Add(key, std::move(info)))
+    ReadTableRecords(io, m_dicCommonInfo, [this](const CommonInfo& info) {
+        CommonType key = info.CurCommonType();
+        if (!m_dicCommonInfo.KeepLast(key))
             Engine::Log::Error("CommonDataMgr Load has the same key , {}", EnumName(key));
     });
     LogMissingConstants();
