@@ -29,7 +29,8 @@ void MainLoop::Guarded(const char* step, F&& f)
 }
 
 MainLoop::MainLoop(Setup setup)
-    : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_GlobalRes(std::move(setup.resources)),
+    : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_AfterLogic(std::move(setup.afterLogic)),
+      m_GlobalRes(std::move(setup.resources)),
       m_GameMain(setup.stage != nullptr, setup.loadWorld)
 {
     Guarded("Awake", [&] { m_GameMain.Awake(); });
@@ -38,7 +39,7 @@ MainLoop::MainLoop(Setup setup)
 }
 
 MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
-    : MainLoop(Setup{&stage, std::move(resources), true, {}})
+    : MainLoop(Setup{&stage, std::move(resources), true, {}, {}})
 {
 }
 
@@ -74,7 +75,12 @@ void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRe
         Guarded("input", [&] { HandleEvent(event); });
     if (m_Input)
         Guarded("input", m_Input);
-    Guarded("update", [&] { m_GameMain.Update(); });
+    Guarded("update", [&] {
+        m_GameMain.UpdateLogic();
+        if (m_AfterLogic)
+            m_AfterLogic();
+        m_GameMain.UpdateViews();
+    });
     if (m_Stage)
         Guarded("toolkit", [&] { m_Stage->Update(); });
     Guarded("dispatcher", [] { ThirdTool::MainThreadDispatcher::Instance().Update(); });

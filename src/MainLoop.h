@@ -41,6 +41,9 @@ public:
         // Input acting at the frame boundary after the frame's events: what answers the
         // seams without a screen, and an automatic player.
         std::function<void()> input;
+        // Input acting after the logic's update of the frame, before the views': where a
+        // replay gives the answers the screens gave late in a frame.
+        std::function<void()> afterLogic;
     };
 
     // Creation, then the start before the first frame.
@@ -73,6 +76,7 @@ private:
 
     Toolkit::Stage* m_Stage;
     std::function<void()> m_Input;
+    std::function<void()> m_AfterLogic;
     Common::MainTaskRunner m_TaskRunner;
     UI::UIBigLoading m_BigLoading;
     UI::UIManager m_UIManager;

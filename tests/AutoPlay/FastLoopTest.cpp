@@ -67,7 +67,8 @@ protected:
                                       g_Steps.push_back("input");
                                       if (throwing)
                                           throw std::runtime_error("boom");
-                                  }}};
+                                  },
+                                  {}}};
     Logic::Time::TimerHandle timer;
 };
 
