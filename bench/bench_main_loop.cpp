@@ -60,6 +60,7 @@ static void BM_FastLoopFrame(benchmark::State& state)
                                       windows.AnswerOpenWindows();
                                       ++answered;
                                   },
+                                  {},
                                   {}});
     for (auto _ : state) {
         quiet.clock.StepFrames(1);

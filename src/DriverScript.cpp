@@ -1,5 +1,6 @@
 #include "DriverScript.h"
 
+#include "Common/Enums.h"
 #include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
@@ -15,14 +16,17 @@ namespace Kestrola::Vexo {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Engine::Key>, 8> kKeys{{{"Space", Engine::Key::Space},
+constexpr std::array<std::pair<std::string_view, Engine::Key>, 11> kKeys{{{"Space", Engine::Key::Space},
                                                                         {"Escape", Engine::Key::Escape},
                                                                         {"Enter", Engine::Key::Enter},
                                                                         {"Back", Engine::Key::Back},
                                                                         {"F12", Engine::Key::F12},
                                                                         {"M", Engine::Key::M},
                                                                         {"Plus", Engine::Key::Plus},
-                                                                        {"Minus", Engine::Key::Minus}}};
+                                                                        {"Minus", Engine::Key::Minus},
+                                                                        {"1", Engine::Key::Num1},
+                                                                        {"2", Engine::Key::Num2},
+                                                                        {"4", Engine::Key::Num4}}};
 
 std::string_view Trim(std::string_view s)
 {
@@ -94,7 +98,7 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
             if (rest == name)
                 command.key = key;
         if (command.key == Engine::Key::Unknown)
-            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus";
+            return "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus, 1, 2, 4";
         return std::nullopt;
     }
     if (verb == "tap" || verb == "drag") {
@@ -110,6 +114,46 @@ std::optional<std::string> ReadLine(std::string_view line, DriverScript::Command
         if (!ok)
             return std::string(verb) + (count == 2 ? " takes X Y" : " takes X1 Y1 X2 Y2") +
                    ", window pixels from -100000 to 100000";
+        return std::nullopt;
+    }
+    if (verb == "wheel") {
+        command.kind = Kind::Wheel;
+        std::istringstream in{std::string(rest)};
+        float v = 0;
+        while (in >> v)
+            command.points.push_back(v);
+        bool ok = in.eof() && command.points.size() == 3 &&
+                  std::all_of(command.points.begin(), command.points.end(),
+                              [](float p) { return std::isfinite(p) && std::fabs(p) <= DriverScript::MaxPixel; }) &&
+                  std::fabs(command.points[2]) <= 100;
+        if (!ok)
+            return "wheel takes X Y and the steps, window pixels from -100000 to 100000 and -100 to 100 steps";
+        return std::nullopt;
+    }
+    if (verb == "order" || verb == "hostile") {
+        command.kind = verb == "order" ? Kind::Order : Kind::Hostile;
+        std::istringstream in{std::string(rest)};
+        std::vector<std::string> words;
+        for (std::string w; in >> w;)
+            words.push_back(w);
+        auto number = [](const std::string& w, int32_t& out) {
+            auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
+            return ec == std::errc() && ptr == w.data() + w.size();
+        };
+        int32_t boat = 0, land = 0;
+        if (command.kind == Kind::Hostile) {
+            if (words.size() != 1 || !number(words[0], land))
+                return "hostile takes a land id";
+            command.numbers = {land};
+            return std::nullopt;
+        }
+        static constexpr std::array<std::pair<std::string_view, Common::BoatState>, 3> kOrders{
+            {{"explore", Common::BoatState::Search}, {"trade", Common::BoatState::Trade}, {"goto", Common::BoatState::Free}}};
+        auto what = words.size() == 3 ? std::find_if(kOrders.begin(), kOrders.end(), [&](const auto& o) { return o.first == words[1]; })
+                                      : kOrders.end();
+        if (what == kOrders.end() || !number(words[0], boat) || boat < 1 || !number(words[2], land))
+            return "order takes a boat of the fleet from 1, explore, trade or goto, and a land id";
+        command.numbers = {boat, static_cast<int32_t>(what->second), land};
         return std::nullopt;
     }
     if (verb == "dump") {
@@ -200,6 +244,17 @@ int DriverScript::Run(GameDriver& driver, const ShotFn& shot, const ReportFn& re
             break;
         case Kind::Drag:
             driver.Drag({c.points[0], c.points[1]}, {c.points[2], c.points[3]});
+            break;
+        case Kind::Wheel:
+            driver.RunFrameWith({Engine::WheelEvent{c.points[0], c.points[1], c.points[2]}});
+            break;
+        case Kind::Order:
+            if (auto result = driver.OrderBoat(c.numbers[0], static_cast<Common::BoatState>(c.numbers[1]), c.numbers[2]); !result)
+                fail(c, "order failed: " + result.reason);
+            break;
+        case Kind::Hostile:
+            if (auto result = driver.MakeHostile(c.numbers[0]); !result)
+                fail(c, "hostile failed: " + result.reason);
             break;
         case Kind::Text:
             if (auto text = driver.Text(c.path))

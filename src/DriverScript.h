@@ -19,10 +19,13 @@ class GameDriver;
 //   dump            log the whole tree            shot NAME      save a screenshot now
 //   tap X Y         touch and let go at window pixel X, Y (no check of what is there)
 //   drag X1 Y1 X2 Y2  touch at X1, Y1, move to X2, Y2 over ten frames, let go
+//   wheel X Y D     turn the mouse wheel by D steps at window pixel X, Y
+//   order N WHAT L  boat N of the fleet explores, trades with or goes to land L
+//   hostile L       the natives of land L turn fully hostile (and attack, as the rules say)
 // A line that cannot be read is logged with its number and skipped.
 class DriverScript {
 public:
-    enum class Kind { Wait, Seconds, Click, Key, Text, Expect, Dump, Shot, Tap, Drag };
+    enum class Kind { Wait, Seconds, Click, Key, Text, Expect, Dump, Shot, Tap, Drag, Wheel, Order, Hostile };
     struct Command {
         Kind kind = Kind::Wait;
         int line = 0;
@@ -31,7 +34,8 @@ public:
         Engine::Key key = Engine::Key::Unknown;
         std::string path; // object path, or the shot's name
         std::string text;
-        std::vector<float> points; // tap: x, y; drag: x1, y1, x2, y2 (window pixels)
+        std::vector<float> points; // tap: x, y; drag: x1, y1, x2, y2 (window pixels); wheel: x, y, steps
+        std::vector<int32_t> numbers; // order: boat, state (Common::BoatState), land; hostile: land
     };
     // Saves the frame drawn last under the shot's name; false when it could not.
     using ShotFn = std::function<bool(const std::string& name)>;

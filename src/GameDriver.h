@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Enums.h"
 #include "Engine/Clock.h"
 #include "Engine/Input.h"
 #include "Toolkit/Geometry.h"
@@ -46,23 +47,31 @@ public:
     // A touch down at one window pixel, moved in even steps to another over the frames,
     // and let go there (at least two frames: down, then up).
     void Drag(Toolkit::Vec2 from, Toolkit::Vec2 to, int frames = kDragFrames);
+    // What a player's orders and the rivals' moods would do, for scripted pictures: boat n
+    // (from 1) of the fleet takes an order as the boat order window gives it; the natives of
+    // a land turn fully hostile, which starts their attack. Each runs at once; the reason
+    // when it could not.
+    Toolkit::DriverResult OrderBoat(int32_t boat, Common::BoatState state, int32_t landId);
+    Toolkit::DriverResult MakeHostile(int32_t landId);
     // The next frame with these raw events.
     void RunFrameWith(std::vector<Engine::InputEvent> events) { RunFrame(std::move(events)); }
 
     static constexpr int kDragFrames = 10;
 
-    std::optional<std::string> Text(std::string_view path) const { return m_Driver.Text(path); }
-    std::string Dump() const { return m_Driver.Dump(); }
-    Toolkit::TestDriver& Driver() { return m_Driver; }
-    MainLoop& Loop() { return m_Loop; }
+    std::optional<std::string> Text(std::string_view path) const { return m_Driver->Text(path); }
+    std::string Dump() const { return m_Driver->Dump(); }
+    Toolkit::TestDriver& Driver() { return *m_Driver; }
+    MainLoop& Loop() { return *m_Loop; }
+    // Drives this loop from the next frame on (a resumed game's, in place of the one before).
+    void UseLoop(MainLoop& loop);
     int Fps() const { return m_Clock.Fps(); }
 
 private:
     void RunFrame(std::vector<Engine::InputEvent> events);
 
-    MainLoop& m_Loop;
+    MainLoop* m_Loop;
     Engine::ManualClock& m_Clock;
-    Toolkit::TestDriver m_Driver;
+    std::optional<Toolkit::TestDriver> m_Driver;
     Toolkit::IRenderer* m_Renderer = nullptr;
     std::function<void()> m_Presenter;
 };

@@ -29,7 +29,8 @@ void MainLoop::Guarded(const char* step, F&& f)
 }
 
 MainLoop::MainLoop(Setup setup)
-    : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_AfterLogic(std::move(setup.afterLogic)),
+    : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_Record(std::move(setup.record)),
+      m_AfterLogic(std::move(setup.afterLogic)),
       m_GlobalRes(std::move(setup.resources)),
       m_GameMain(setup.stage != nullptr, setup.loadWorld)
 {
@@ -39,7 +40,7 @@ MainLoop::MainLoop(Setup setup)
 }
 
 MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
-    : MainLoop(Setup{&stage, std::move(resources), true, {}, {}})
+    : MainLoop(Setup{&stage, std::move(resources), true, {}, {}, {}})
 {
 }
 
@@ -62,6 +63,8 @@ void MainLoop::HandleEvent(const Engine::InputEvent& event)
         m_GameMain.OnApplicationFocus(focus->focused);
         return;
     }
+    if (const auto* size = std::get_if<Engine::ResizeEvent>(&event); size && m_Stage)
+        m_Stage->SetScreenSize({static_cast<float>(size->width), static_cast<float>(size->height)});
     Engine::GetInput().Apply(event);
     if (m_Stage)
         m_Stage->HandleInput(event);
@@ -70,6 +73,8 @@ void MainLoop::HandleEvent(const Engine::InputEvent& event)
 void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRenderer* renderer)
 {
     ++m_FrameCount;
+    if (m_Record)
+        Guarded("record", [&] { m_Record(m_FrameCount, events); });
     Engine::GetInput().BeginFrame();
     for (const auto& event : events)
         Guarded("input", [&] { HandleEvent(event); });

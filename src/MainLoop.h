@@ -41,6 +41,9 @@ public:
         // Input acting at the frame boundary after the frame's events: what answers the
         // seams without a screen, and an automatic player.
         std::function<void()> input;
+        // Told each frame's events with the frame's number (from 1) before they act: the
+        // input log of the game.
+        std::function<void(int64_t frame, std::span<const Engine::InputEvent> events)> record;
         // Input acting after the logic's update of the frame, before the views': where a
         // replay gives the answers the screens gave late in a frame.
         std::function<void()> afterLogic;
@@ -55,7 +58,8 @@ public:
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
 
-    // One frame. Focus events go to GameMain; the others to the input state and the stage.
+    // One frame. Focus events go to GameMain; a window size to the stage's screen size; the
+    // others to the input state and the stage.
     void RunFrame(std::span<const Engine::InputEvent> events = {}, Toolkit::IRenderer* renderer = nullptr);
     // Draws the stage as it is now (the last step of a frame; again for a screenshot).
     void Render(Toolkit::IRenderer& renderer) const;
@@ -76,6 +80,7 @@ private:
 
     Toolkit::Stage* m_Stage;
     std::function<void()> m_Input;
+    std::function<void(int64_t, std::span<const Engine::InputEvent>)> m_Record;
     std::function<void()> m_AfterLogic;
     Common::MainTaskRunner m_TaskRunner;
     UI::UIBigLoading m_BigLoading;

@@ -1,6 +1,7 @@
 // vexo-sim: whole games played on the manual clock by the scripted player, on the seams
 // without a screen, or through the real screens on the Null backend (--screens), whose
-// order log replays on the seams (--replay). Per game it prints one line of figures and the
+// order log replays on the seams (--replay-orders); or an input log played on the screens
+// (--replay). Per game it prints one line of figures and the
 // hash of the state at the game's end.
 #include "AutoPlay/GameSummary.h"
 #include "AutoPlay/HeadlessGame.h"
@@ -16,6 +17,7 @@
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
+#include "ReplayRun.h"
 #include "Toolkit/Stage.h"
 
 #include <CLI/CLI.hpp>
@@ -44,6 +46,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::string orderLog;
+    std::string replayOrders;
     std::string replay;
     // A stress world grown from the one under --res when lands is above 0.
     StressWorldShape stress{0, 0, 0, 0, 1, 0};
@@ -88,7 +91,7 @@ bool PlayGame(HeadlessGame& game, bool traceYears)
         if (game.Phase() == GamePhase::Playing && Logic::Time::TimeLogic::CurTime().Year() != year) {
             year = Logic::Time::TimeLogic::CurTime().Year();
             std::printf("year %d frame %lld timers=%zu %s\n", year, static_cast<long long>(game.GameFrame()),
-                        Logic::Time::TimeLogic::TimersInUse(), FormatSummary(CaptureGameSummary()).c_str());
+                        Logic::Time::TimeLogic::TimersInUse(), StateHash::ToText(CaptureGameSummary().hash).c_str());
             std::fflush(stdout);
         }
     }
@@ -169,7 +172,7 @@ int RunScreens(const Options& options, GameSetup setup)
 int RunReplay(const Options& options)
 {
     std::string error;
-    auto log = OrderLog::Load(options.replay, error);
+    auto log = OrderLog::Load(options.replayOrders, error);
     if (!log)
         return Refused(error);
     LogReplay replay(*log);
@@ -200,7 +203,7 @@ int Run(const Options& options)
     if (!missing.empty())
         return Refused(missing);
     int code = 0;
-    if (!options.replay.empty()) {
+    if (!options.replayOrders.empty()) {
         code = RunReplay(options);
     } else {
         GameSetup setup;
@@ -241,15 +244,15 @@ int main(int argc, char** argv)
         });
     app.add_option("--order-log", options.orderLog, "with --screens: write the games' order log to this file")
         ->needs(screens);
-    auto* replay = app.add_option("--replay", options.replay,
-                                  "replay an order log of --screens on the seams (its fps; no player)")
-                       ->excludes(screens);
+    auto* replayOrders = app.add_option("--replay-orders", options.replayOrders,
+                                        "replay an order log of --screens on the seams (its fps; no player)")
+                             ->excludes(screens);
     // Bounded well above what the benchmarks play (2,000 lands, 100 regimes, 25 %, 5,000
     // boats), so a typo cannot run for minutes or overflow the growth.
     app.add_option("--stress-lands", options.stress.lands, "play a stress world of this many lands grown from --res")
                       ->check(CLI::Range(0, 10000))
                       ->excludes(screens)
-                      ->excludes(replay);
+                      ->excludes(replayOrders);
     app.add_option("--stress-regimes", options.stress.regimes, "rival regimes of the stress world")
         ->check(CLI::Range(0, 500));
     app.add_option("--stress-growth", options.stress.growthPercent, "top of the stress world's growth ranges, in percent")
@@ -259,6 +262,9 @@ int main(int argc, char** argv)
     app.add_option("--stress-funds-growth", options.stress.fundsGrowthPercent,
                    "top of the stress world's funds and investment growth, in percent (default: as under --res)")
         ->check(CLI::Range(0, 100));
+    app.add_option("--replay", options.replay,
+                   "play this input log (a saved game, a bug report) on the screens to its end and print the state "
+                   "there; the other options are not used");
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(window.c_str(), "%dx%d", &options.width, &options.height);
@@ -269,5 +275,7 @@ int main(int argc, char** argv)
         if (auto logger = spdlog::get("vexo"))
             logger->set_level(spdlog::level::off);
     }
+    if (!options.replay.empty())
+        return Sim::ReplayLog(options.replay, options.res.ends_with('/') ? options.res : options.res + '/');
     return Run(options);
 }

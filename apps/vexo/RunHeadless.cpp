@@ -6,8 +6,6 @@
 #include "GameDriver.h"
 #include "MainLoop.h"
 #include "Run.h"
-#include "Toolkit/Stage.h"
-#include "UI/Sound/GameSound.h"
 
 #include <fmt/core.h>
 
@@ -25,19 +23,22 @@ int RunHeadless(const Options& options)
     Backend::NullAudio audio;
     int failed = 0;
     {
-        Toolkit::Stage stage(fonts, {static_cast<float>(options.width), static_cast<float>(options.height)});
-        UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
-        MainLoop loop(stage);
-        GameDriver driver(loop, clock);
+        Replay::Session session(clock, SessionConfig(options, fonts, &audio, false));
+        GameDriver driver(session.Current().Loop(), clock);
         driver.SetRenderer(&renderer);
+        // 继续航行 replaces the run with the saved game's; the script goes on in it.
+        driver.SetPresenter([&] {
+            if (session.AfterFrame())
+                driver.UseLoop(session.Current().Loop());
+        });
         if (script)
             failed = script->Run(driver, {}, [](const std::string& line) { fmt::print("{}\n", line); });
         if (options.monkey > 0)
             failed += RunMonkey(driver, options);
         if (!options.shot.empty())
             Engine::Log::Warning("--shot {} skipped: a headless run has no pixels", options.shot);
-        driver.RunFrames(options.frames - loop.FrameCount());
-        loop.Quit();
+        driver.RunFrames(options.frames - driver.Loop().FrameCount());
+        PrintState(driver.Loop().FrameCount());
     }
     Engine::SetClock(nullptr);
     return failed == 0 ? 0 : 1;

@@ -11,8 +11,10 @@
 #include "DriverScript.h"
 #include "Engine/Browser.h"
 #include "Engine/Clock.h"
+#include "Engine/FixedStep.h"
 #include "GameDriver.h"
 #include "MainLoop.h"
+#include "Replay/ReplayFile.h"
 #include "Toolkit/Stage.h"
 #include "UI/Sound/GameSound.h"
 
@@ -28,25 +30,8 @@ namespace Kestrola::Vexo::App {
 
 namespace {
 
-// Holds the real-time loop to 60 frames a second; after a long stall it starts afresh
-// instead of racing to catch up.
-class FramePacer {
-public:
-    void Wait()
-    {
-        using Clock = std::chrono::steady_clock;
-        constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / 60);
-        auto now = Clock::now();
-        if (m_Next == Clock::time_point{} || now - m_Next > 4 * kFrame)
-            m_Next = now;
-        m_Next += kFrame;
-        if (m_Next > now)
-            std::this_thread::sleep_until(m_Next);
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_Next{};
-};
+// Steps a display frame may run after a stall, to catch up; time beyond is let go.
+constexpr int kCatchUpSteps = 4;
 
 // A frame's draw calls are taken first and drawn on the window only when they differ from
 // what it shows (or it was uncovered, or an image waited for its raster); what they begin
@@ -78,31 +63,47 @@ GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
     return fields;
 }
 
-int RunScripted(const Options& options, const DriverScript& script, Backend::SdlWindow& window, Toolkit::Stage& stage)
+void SleepUntil(int64_t steadyNs)
+{
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(steadyNs)));
+}
+
+// The window's size as the game's input when it is not the screen's any more.
+void AddResize(Backend::SdlWindow& window, const Toolkit::Stage& stage, std::vector<Engine::InputEvent>& events)
+{
+    const Toolkit::Vec2 size = window.Size();
+    if (size.x >= 1 && size.y >= 1 && (size.x != stage.ScreenSize().x || size.y != stage.ScreenSize().y))
+        events.push_back(Engine::ResizeEvent{static_cast<int>(size.x), static_cast<int>(size.y)});
+}
+
+int RunScripted(const Options& options, const DriverScript& script, Backend::SdlWindow& window)
 {
     Engine::ManualClock clock;
     Engine::SetClock(&clock);
     int failed = 0;
-    bool open = true;
     {
         // A script plays as fast as it can: heard, it would be noise.
         Backend::NullAudio audio;
-        UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, false));
-        MainLoop loop(stage, SceneResources(window));
-        GameDriver driver(loop, clock);
+        auto config = SessionConfig(options, window.Fonts(), &audio, false);
+        config.play.resources = SceneResources(window);
+        Replay::Session session(clock, config);
+        GameDriver driver(session.Current().Loop(), clock);
         FrameRecorder frames;
         driver.SetRenderer(frames.Calls());
         std::vector<Engine::InputEvent> ignored;
+        bool open = true;
         driver.SetPresenter([&] {
             frames.Present(window);
             // The script is the only player; the window's own input is dropped.
             open = window.PollEvents(ignored) && open;
             ignored.clear();
-            stage.SetScreenSize(window.Size());
+            session.Current().Stage().SetScreenSize(window.Size());
+            if (session.AfterFrame())
+                driver.UseLoop(session.Current().Loop());
         });
         // Drawn afresh before reading, as a presented frame may be gone.
         auto shot = [&](const std::string& path) {
-            loop.Render(window.Renderer());
+            session.Current().Loop().Render(window.Renderer());
             return window.SaveScreenshot(path);
         };
         failed = script.Run(
@@ -110,35 +111,121 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
             [](const std::string& line) { fmt::print("{}\n", line); });
         if (!options.shot.empty() && !shot(options.shot))
             ++failed;
-        while (open && loop.FrameCount() < options.frames)
+        while (open && driver.Loop().FrameCount() < options.frames)
             driver.RunFrames(1);
-        loop.Quit();
+        PrintState(driver.Loop().FrameCount());
     }
     Engine::SetClock(nullptr);
     return failed == 0 ? 0 : 1;
 }
 
-int RunRealTime(const Options& options, Backend::SdlWindow& window, Toolkit::Stage& stage)
+// A person's game: each pass waits for the next step of real time, reads the window's input
+// and runs the steps due, every frame whole, then draws once.
+int RunRealTime(const Options& options, Backend::SdlWindow& window)
 {
-    Backend::SdlAudio audio;
-    UI::Sound::GameSound sound(stage, audio, UseUserFolder(options, true));
-    MainLoop loop(stage, SceneResources(window));
-    FramePacer pacer;
-    FrameRecorder frames;
-    std::vector<Engine::InputEvent> events;
-    while (window.PollEvents(events) && (options.frames == 0 || loop.FrameCount() < options.frames)) {
-        stage.SetScreenSize(window.Size());
-        loop.RunFrame(events, frames.Calls());
-        events.clear();
-        frames.Present(window);
-        pacer.Wait();
-    }
+    Engine::ManualClock clock;
+    Engine::SetClock(&clock);
     int code = 0;
-    if (!options.shot.empty()) {
-        loop.Render(window.Renderer());
-        code = window.SaveScreenshot(options.shot) ? 0 : 1;
+    {
+        Backend::SdlAudio audio;
+        auto config = SessionConfig(options, window.Fonts(), &audio, true);
+        config.play.resources = SceneResources(window);
+        Replay::Session session(clock, config);
+        const Engine::RealClock real;
+        Engine::FixedStep step(clock.Fps(), kCatchUpSteps);
+        FrameRecorder frames;
+        std::vector<Engine::InputEvent> events;
+        bool open = true;
+        while (open) {
+            const int due = step.Due(real.NowNs());
+            if (due == 0) {
+                SleepUntil(step.NextDueNs());
+                continue;
+            }
+            open = window.PollEvents(events);
+            AddResize(window, session.Current().Stage(), events);
+            if (open)
+                session.RunSteps(due, events, options.frames);
+            open = open && !session.QuitAsked();
+            events.clear();
+            session.Current().Loop().Render(*frames.Calls());
+            frames.Present(window);
+        }
+        if (!options.shot.empty()) {
+            session.Current().Loop().Render(window.Renderer());
+            code = window.SaveScreenshot(options.shot) ? 0 : 1;
+        }
+        PrintState(session.Current().Frame());
     }
-    loop.Quit();
+    Engine::SetClock(nullptr);
+    return code;
+}
+
+// A log played in the window at its speed, nothing recorded: Space stops and goes on, 1, 2
+// and 4 choose the speed (the viewer's keys; the game gets the log's). At the log's end the
+// state there is printed and the window stays until it is closed.
+int RunReplay(const Options& options, const Replay::InputLog& log, Backend::SdlWindow& window)
+{
+    Engine::ManualClock clock(log.header.fps);
+    Engine::SetClock(&clock);
+    int code = 0;
+    {
+        Backend::SdlAudio audio;
+        Replay::Play::Config config;
+        config.fonts = &window.Fonts();
+        config.resources = SceneResources(window);
+        Replay::SameFonts(log.header, window.Fonts());
+        Replay::Play play(clock, config, log, false);
+        // Heard at the first volume; the log's own volume keys change nothing kept.
+        UI::Sound::GameSound sound(play.Stage(), audio, {});
+        const Engine::RealClock real;
+        Engine::FixedStep step(clock.Fps(), kCatchUpSteps);
+        std::vector<Engine::InputEvent> events;
+        int speed = options.speed;
+        bool paused = false, ended = false;
+        // Told to shoot or to stop, it ends with the log (or at that frame).
+        const bool quitAtEnd = !options.shot.empty() || options.frames > 0;
+        while (window.PollEvents(events) && !(quitAtEnd && (ended || (options.frames > 0 && play.Frame() >= options.frames)))) {
+            for (const auto& event : events)
+                if (const auto* key = std::get_if<Engine::KeyEvent>(&event); key && key->down) {
+                    if (key->key == Engine::Key::Space)
+                        paused = !paused;
+                    else if (key->key == Engine::Key::Num1 || key->key == Engine::Key::Num2 || key->key == Engine::Key::Num4)
+                        speed = key->key == Engine::Key::Num1 ? 1 : key->key == Engine::Key::Num2 ? 2 : 4;
+                }
+            events.clear();
+            const int due = step.Due(real.NowNs());
+            if (due == 0) {
+                SleepUntil(step.NextDueNs());
+                continue;
+            }
+            int ran = 0;
+            for (int i = 0; i < due * speed && !paused && !ended; ++i) {
+                if (play.ReplayNext()) {
+                    ++ran;
+                } else {
+                    ended = true;
+                    fmt::print("replay {}: the log ends at frame {}\n", options.replay, play.Frame());
+                    PrintState(play.Frame());
+                    std::fflush(stdout);
+                }
+            }
+            // Stopped, it is drawn again only for a window uncovered or resized.
+            if (ran == 0 && !window.TakeRedraw())
+                continue;
+            window.SetLogicalSize(play.Stage().ScreenSize());
+            play.Loop().Render(window.Renderer());
+            window.Present();
+        }
+        if (!options.shot.empty()) {
+            window.SetLogicalSize(play.Stage().ScreenSize());
+            play.Loop().Render(window.Renderer());
+            code = window.SaveScreenshot(options.shot) ? 0 : 1;
+        }
+        if (!ended)
+            PrintState(play.Frame());
+    }
+    Engine::SetClock(nullptr);
     return code;
 }
 
@@ -149,14 +236,23 @@ int RunWindow(const Options& options)
     std::optional<DriverScript> script;
     if (!options.script.empty() && !(script = DriverScript::Load(options.script)))
         return 1;
+    std::optional<Replay::InputLog> log;
+    Options opened = options;
+    if (!options.replay.empty()) {
+        if (!(log = LoadReplay(options)))
+            return 2;
+        opened.width = log->header.width;
+        opened.height = log->header.height;
+    }
     Backend::SdlWindow window;
-    if (!window.Open("Vexo", options.width, options.height))
+    if (!window.Open("Vexo", opened.width, opened.height))
         return 1;
-    Toolkit::Stage stage(window.Fonts(), window.Size());
+    if (log)
+        return RunReplay(opened, *log, window);
     // A script plays alone: it opens no browser.
     if (!script)
         Engine::SetUrlOpener(&Backend::SdlOpenUrl);
-    return script ? RunScripted(options, *script, window, stage) : RunRealTime(options, window, stage);
+    return script ? RunScripted(options, *script, window) : RunRealTime(options, window);
 }
 
 #else

@@ -53,6 +53,9 @@ int main(int argc, char** argv)
     app.add_option("--user-dir", options.userDir,
                    "folder of the player's settings (default: $VEXO_USER_DIR, else the system's one in a window "
                    "without a script, none otherwise)");
+    app.add_option("--replay", options.replay, "play this input log (a saved game, a bug report) in the window");
+    app.add_option("--speed", options.speed, "the replay's speed: 1, 2 or 4 (the keys 1, 2 and 4 change it)")
+        ->check(CLI::IsMember({1, 2, 4}));
     CLI11_PARSE(app, argc, argv);
 
     std::sscanf(window.c_str(), "%dx%d", &options.width, &options.height);
@@ -67,6 +70,10 @@ int main(int argc, char** argv)
 
     if (options.monkey > 0 && !headless) {
         Engine::Log::Error("--monkey needs --headless");
+        return 2;
+    }
+    if (!options.replay.empty() && (headless || !options.script.empty())) {
+        Engine::Log::Error("--replay plays in the window without a script; vexo-sim --replay plays a log headless");
         return 2;
     }
     if (headless) {

@@ -29,8 +29,12 @@ HeadlessGame::HeadlessGame(int fps, AnswerSource* answers)
           if (m_Answers) {
               m_Windows.SetOnAsk([this](AskKind kind) { m_Answers->OnAsk(*this, kind); });
               m_Map.SetOnFlagRemove([this] { m_Answers->OnAsk(*this, AskKind::FlagRemoval); });
+              // The start-up's and the home's views are each way's own.
+              m_Views.SetReadyCheck([this](Logic::GameView view) {
+                  return m_Phase == GamePhase::Home || m_Answers->ViewReady(*this, view);
+              });
           }
-          MainLoop::Setup setup{nullptr, {}, false, [this] { OnFrameInput(); }, {}};
+          MainLoop::Setup setup{nullptr, {}, false, [this] { OnFrameInput(); }, {}, {}};
           if (m_Answers)
               setup.afterLogic = [this] { m_Answers->AfterLogic(*this, m_Clock.Frame()); };
           return setup;

@@ -39,14 +39,16 @@ enum class GamePhase {
 };
 
 // Where the answers to the logic come from when the stand-ins do not give them by their own
-// rules (a replayed order log): at each frame's input, after the logic's update, and
-// whenever the logic asks the screens something, once the stand-ins have taken it.
+// rules (a replayed order log): at each frame's input, after the logic's update, whenever
+// the logic asks the screens something (once the stand-ins have taken it), and at each step
+// of a view asked for in a game until it is shown.
 class AnswerSource {
 public:
     virtual ~AnswerSource() = default;
     virtual void AtInput(HeadlessGame& game, int64_t frame) = 0;
     virtual void AfterLogic(HeadlessGame& game, int64_t frame) = 0;
     virtual void OnAsk(HeadlessGame& game, AskKind kind) = 0;
+    virtual bool ViewReady(HeadlessGame& game, Logic::GameView view) = 0;
 };
 
 // A whole game without a screen, on the one main loop the fast way: the manual clock, and

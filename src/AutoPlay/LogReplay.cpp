@@ -59,6 +59,8 @@ LogReplay::LogReplay(const OrderLog& log) : m_Log(log)
     for (const auto& entry : m_Log.Entries())
         if (entry.anchor == Anchor::Ask)
             m_AskEntries[entry.ask].push_back(&entry);
+        else if (entry.verb == OrderVerb::ViewReady)
+            m_ViewEntries.push_back(&entry);
 }
 
 int64_t LogReplay::LastFrame() const { return m_Log.Entries().empty() ? 0 : m_Log.Entries().back().frame; }
@@ -75,10 +77,12 @@ void LogReplay::AfterLogic(HeadlessGame& game, int64_t frame) { RunAnchored(game
 
 void LogReplay::RunAnchored(HeadlessGame& game, int64_t frame, Anchor anchor)
 {
+    m_AtFrame = frame;
+    m_At = anchor;
     const auto& entries = m_Log.Entries();
     while (m_Next < entries.size()) {
         const OrderEntry& entry = entries[m_Next];
-        if (entry.anchor == Anchor::Ask) {
+        if (entry.anchor == Anchor::Ask || entry.verb == OrderVerb::ViewReady) {
             ++m_Next;
             continue;
         }
@@ -113,6 +117,26 @@ void LogReplay::OnAsk(HeadlessGame& game, AskKind kind)
         m_TipsOfAsk[ask] = game.Windows().OpenFightTips();
     for (size_t i = 1; i < entries.size(); ++i)
         Apply(game, *entries[i]);
+}
+
+bool LogReplay::ViewReady(HeadlessGame& game, Logic::GameView view)
+{
+    if (m_NextView == m_ViewEntries.size()) {
+        if (m_Divergence.empty())
+            m_Divergence = fmt::format("the replay left the order log: a view asked for at frame {} is not in it", game.Frame());
+        return true;
+    }
+    const OrderEntry& entry = *m_ViewEntries[m_NextView];
+    // Shown after the logic's update, the view was not ready in the frame's input yet.
+    const bool afterLogic = m_AtFrame == game.Frame() && m_At == Anchor::AfterLogic;
+    if (entry.frame > game.Frame() || (entry.frame == game.Frame() && entry.anchor == Anchor::AfterLogic && !afterLogic))
+        return false;
+    ++m_NextView;
+    if (entry.args[0] != static_cast<uint64_t>(view))
+        Diverged(entry, "another view was asked for here");
+    else if (entry.frame < game.Frame())
+        Diverged(entry, "its frame went by");
+    return true;
 }
 
 void LogReplay::Apply(HeadlessGame& game, const OrderEntry& entry)
@@ -193,6 +217,7 @@ void LogReplay::Apply(HeadlessGame& game, const OrderEntry& entry)
         return;
     }
     case OrderVerb::ResultConfirmed: need(game.Windows().ConfirmResult(), "result open"); return;
+    case OrderVerb::ViewReady: return;
     case OrderVerb::FlagAcknowledged:
         if (auto fight = Logic::Fight::FightLogic::GetFightLandData(Id(a[0])); need(fight != nullptr, "battle"))
             fight->DoEffectEvent();

@@ -25,9 +25,10 @@ public:
     void AtInput(HeadlessGame& game, int64_t frame) override;
     void AfterLogic(HeadlessGame& game, int64_t frame) override;
     void OnAsk(HeadlessGame& game, AskKind kind) override;
+    bool ViewReady(HeadlessGame& game, Logic::GameView view) override;
 
     // Every entry has acted.
-    bool Done() const { return m_Next == m_Log.Entries().size(); }
+    bool Done() const { return m_Next == m_Log.Entries().size() && m_NextView == m_ViewEntries.size(); }
     // The frame of the log's last entry.
     int64_t LastFrame() const;
     // Empty while the game follows the log, else where and how it left it first.
@@ -44,6 +45,12 @@ private:
     // The next entry to act outside any ask; asks' entries act when the ask comes.
     size_t m_Next = 0;
     std::map<int64_t, std::vector<const OrderEntry*>> m_AskEntries;
+    // The views shown, in order, taken by the views' tasks as they step.
+    std::vector<const OrderEntry*> m_ViewEntries;
+    size_t m_NextView = 0;
+    // Where the frames are: the last place entries were given at.
+    int64_t m_AtFrame = 0;
+    Anchor m_At = Anchor::Input;
     int64_t m_Asked = 0;
     std::map<int64_t, std::shared_ptr<Logic::Fight::FightTips>> m_TipsOfAsk;
     GameSetup m_Setup;

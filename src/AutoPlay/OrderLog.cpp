@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kHeader = "# vexo order log 1";
 
-enum class ArgType : uint8_t { Number, BoatState, AdType, AskKind };
+enum class ArgType : uint8_t { Number, BoatState, AdType, AskKind, View };
 
 struct Arg {
     std::string_view name;
@@ -48,9 +48,21 @@ constexpr VerbSpec kVerbs[] = {
     {OrderVerb::TipsClosed, "tips-closed", {Arg{"ask"}}},
     {OrderVerb::ResultConfirmed, "result-confirmed", {Arg{"ask"}}},
     {OrderVerb::FlagAcknowledged, "flag-removed", {Arg{"land"}}},
+    {OrderVerb::ViewReady, "view-ready", {Arg{"view", ArgType::View}}},
 };
 
 constexpr std::string_view kAskNames[] = {"login", "result", "dialogue", "fade-tips", "battle-tips", "flag-removal"};
+// By Logic::GameView.
+constexpr std::string_view kViewNames[] = {"home", "gaming"};
+
+template <size_t N>
+std::optional<uint64_t> NameIndex(const std::string_view (&names)[N], std::string_view text)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (names[i] == text)
+            return i;
+    return std::nullopt;
+}
 
 const VerbSpec& SpecOf(OrderVerb verb)
 {
@@ -66,6 +78,7 @@ std::string ValueText(ArgType type, uint64_t value)
     case ArgType::BoatState: return Common::EnumName(static_cast<Common::BoatState>(value));
     case ArgType::AdType: return Common::EnumName(static_cast<Common::AdType>(value));
     case ArgType::AskKind: return value < std::size(kAskNames) ? std::string(kAskNames[value]) : std::to_string(value);
+    case ArgType::View: return value < std::size(kViewNames) ? std::string(kViewNames[value]) : std::to_string(value);
     case ArgType::Number: break;
     }
     return std::to_string(value);
@@ -91,11 +104,8 @@ std::optional<uint64_t> ParseValue(ArgType type, std::string_view text)
         if (auto kind = Common::EnumFromName<Common::AdType>(text))
             return static_cast<uint64_t>(*kind);
         return std::nullopt;
-    case ArgType::AskKind:
-        for (size_t i = 0; i < std::size(kAskNames); ++i)
-            if (kAskNames[i] == text)
-                return i;
-        return std::nullopt;
+    case ArgType::AskKind: return NameIndex(kAskNames, text);
+    case ArgType::View: return NameIndex(kViewNames, text);
     case ArgType::Number: break;
     }
     return Number(text);

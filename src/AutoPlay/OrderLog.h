@@ -39,6 +39,7 @@ enum class OrderVerb : uint8_t {
     TipsClosed,       // ask: the battle tips of that ask were closed
     ResultConfirmed,  // ask: the result of that ask was confirmed
     FlagAcknowledged, // land: the map took the beaten side's flag away
+    ViewReady,        // view: a full-screen view asked for in a game was shown
 };
 
 // One thing that moved the logic from outside, at its frame.

@@ -16,6 +16,7 @@
 #include "Logic/Player/RoleData.h"
 #include "Toolkit/List.h"
 #include "UI/Land/UI_LandMap_Item.h"
+#include "UI/Ship/UI_Boat_Item.h"
 #include "UI/Land/UI_LandMap_Wnd.h"
 #include "UI/Land/UI_Land_Map.h"
 #include "UI/UIWindows.h"
@@ -55,6 +56,12 @@ int64_t FleetIndex(const PlayerHands::BoatPtr& boat)
     const auto& fleet = BoatLogic::CurAllBoatDataList();
     auto at = std::find(fleet.begin(), fleet.end(), boat);
     return at == fleet.end() ? -1 : at - fleet.begin();
+}
+
+// As the fleet strip and the fleet's windows name it.
+std::string BoatName(const Logic::Boat::BoatData& boat)
+{
+    return UI::Ship::UI_Boat_Item::BoatName(boat.BoatSerial(), boat.CurBoatInfo() ? boat.CurBoatInfo()->Name() : std::string());
 }
 
 std::string LandName(const Logic::Land::LandData& land) { return land.CurLandInfo() ? land.CurLandInfo()->Name() : std::string(); }
@@ -121,16 +128,57 @@ bool ScreenHands::ClosePopups()
     return !Showing("ResultWindow");
 }
 
-bool ScreenHands::WaitFor(const std::string& path)
+bool ScreenHands::WaitUntil(const std::function<bool()>& ready)
 {
     for (int64_t frame = 0; frame < kWaitFrames; ++frame) {
-        if (m_Driver.Driver().CanClick(m_Driver.Driver().Find(path)))
+        if (ready())
             return true;
         if (!ClosePopups())
             return false;
         m_Driver.RunFrames(1);
     }
     return false;
+}
+
+bool ScreenHands::WaitFor(const std::string& path)
+{
+    auto& tree = m_Driver.Driver();
+    bool ok = WaitUntil([&] {
+        // What lies further down a list is scrolled to, as a player would.
+        auto object = tree.Find(path);
+        return object && (tree.CanClick(object) || (tree.ScrollIntoView(object) && tree.CanClick(object)));
+    });
+    return ok;
+}
+
+std::string ScreenHands::ItemShowing(const std::string& list, const std::string& field, const std::string& text) const
+{
+    auto* items = dynamic_cast<Toolkit::List*>(m_Driver.Driver().Find(list.substr(0, list.size() - 1)).get());
+    for (int i = 0; items && i < items->ItemCount(); ++i)
+        if (m_Driver.Text(Item(list, static_cast<size_t>(i)) + field) == text)
+            return Item(list, static_cast<size_t>(i));
+    return {};
+}
+
+bool ScreenHands::ClickShowing(const std::string& list, const std::string& field, const std::string& text)
+{
+    // Found again at each frame: the list may change meanwhile.
+    auto& tree = m_Driver.Driver();
+    std::string item;
+    return WaitUntil([&] {
+               item = ItemShowing(list, field, text);
+               auto object = item.empty() ? nullptr : tree.Find(item);
+               return object && (tree.CanClick(object) || (tree.ScrollIntoView(object) && tree.CanClick(object)));
+           }) &&
+           Click(item);
+}
+
+bool ScreenHands::WaitForItems(const std::string& path)
+{
+    return WaitUntil([&] {
+        auto* list = dynamic_cast<Toolkit::List*>(m_Driver.Driver().Find(path).get());
+        return list && list->IsVisibleInTree() && list->ItemCount() > 0;
+    });
 }
 
 bool ScreenHands::ClickWhenReady(const std::string& path) { return WaitFor(path) && Click(path); }
@@ -178,16 +226,12 @@ bool ScreenHands::SendBoat(const BoatPtr& boat, BoatState state, int32_t landId)
     const std::string button = state == BoatState::Trade    ? "BoatOperationWindow.tradeBtn"
                                : state == BoatState::Search ? "BoatOperationWindow.exploreBtn"
                                                             : "BoatOperationWindow.goToBtn";
-    // Touched in the strip, the boat is shown on the chart and its orders open beside it.
-    if (!ClickWhenReady(Item(kStrip, static_cast<size_t>(FleetIndex(boat)))) || !ClickWhenReady(button) ||
-        !WaitFor(Item(kOrderLands, 0)))
+    // Touched in the strip, the boat is shown on the chart and its orders open beside it. The
+    // strip keeps its own order, so the boat is found by its name there.
+    if (!ClickShowing(kStrip, ".boat.title", BoatName(*boat)) || !ClickWhenReady(button))
         return Miss();
-    auto list = m_Driver.Driver().Find("OperateionWindow.list");
-    auto* lands = dynamic_cast<Toolkit::List*>(list.get());
-    std::string item;
-    for (int i = 0; lands && i < lands->ItemCount() && item.empty(); ++i)
-        if (m_Driver.Text(Item(kOrderLands, static_cast<size_t>(i)) + ".title") == LandName(*land))
-            item = Item(kOrderLands, static_cast<size_t>(i));
+    const std::string item =
+        WaitForItems("OperateionWindow.list") ? ItemShowing(kOrderLands, ".title", LandName(*land)) : std::string();
     const int64_t index = FleetIndex(boat);
     if (item.empty() || !Click(item) || index < 0 ||
         !ClickOrder("OperateionWindow.ConfirmBtn", OrderVerb::SendBoat, {U(index), static_cast<uint64_t>(state), U(landId)}))
@@ -256,12 +300,7 @@ bool ScreenHands::Advert(Common::AdType kind, int32_t landId)
     if (!Ready() || !land)
         return false;
     // The battle in the main screen's list: the chart goes to it and its ship information opens.
-    auto list = m_Driver.Driver().Find("view_home.FightList");
-    auto* battles = dynamic_cast<Toolkit::List*>(list.get());
-    std::string item;
-    for (int i = 0; battles && i < battles->ItemCount() && item.empty(); ++i)
-        if (m_Driver.Text(Item("view_home.FightList.", static_cast<size_t>(i)) + ".landName") == LandName(*land))
-            item = Item("view_home.FightList.", static_cast<size_t>(i));
+    const std::string item = ItemShowing("view_home.FightList.", ".landName", LandName(*land));
     const std::string button = kind == Common::AdType::AddAttribute ? "ShipWindow.AddAttributeBtn"
                                : kind == Common::AdType::AddBlood   ? "ShipWindow.AddBloodBtn"
                                                                     : "ShipWindow.AddSpeedBtn";

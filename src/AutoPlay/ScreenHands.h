@@ -68,7 +68,16 @@ private:
     bool Click(const std::string& path);
     bool Click(const Toolkit::ObjectPtr& object, const std::string& where);
     bool ClickOrder(const std::string& path, OrderVerb verb, std::array<uint64_t, 3> args);
+    // Runs frames (closing popups) for a few seconds at most until ready says so.
+    bool WaitUntil(const std::function<bool()>& ready);
     bool WaitFor(const std::string& path);
+    // True once the list at the path shows any item.
+    bool WaitForItems(const std::string& path);
+    // The path of the first item of the list ("list." with its dot) whose text at the field
+    // (".child" under the item) is that text; empty when none is.
+    std::string ItemShowing(const std::string& list, const std::string& field, const std::string& text) const;
+    // Clicks that item once a player could (as ClickWhenReady).
+    bool ClickShowing(const std::string& list, const std::string& field, const std::string& text);
     bool Showing(const std::string& path) const;
     // Escape until no game window is open.
     void CloseWindows();

@@ -41,6 +41,7 @@ ScreensGame::ScreensGame(Toolkit::Stage& stage, Engine::ManualClock& clock, cons
                                  if (m_Phase == GamePhase::Playing)
                                      ++m_GameFrame;
                              },
+                             {},
                              [this] { m_Recorder.AfterLogic(); }}),
       m_Driver(m_Loop, clock), m_Recorder(clock, stage, m_Log), m_Hands(m_Driver, m_Recorder),
       m_GameStartListener(Common::Callback<>::Bind(this, &ScreensGame::OnGameStart)),
@@ -159,7 +160,7 @@ void ScreensGame::OnGameStart()
 
 void ScreensGame::OnMapReset()
 {
-    m_Recorder.ForgetFlags();
+    m_Recorder.GameLeft();
     if (m_Phase == GamePhase::Returning)
         m_Phase = GamePhase::Home;
 }

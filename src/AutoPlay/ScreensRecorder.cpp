@@ -25,16 +25,19 @@ int32_t Depth()
 } // namespace
 
 ScreensRecorder::ScreensRecorder(const Engine::ManualClock& clock, const Toolkit::Stage& stage, OrderLog& log)
-    : m_Clock(clock), m_Stage(stage), m_Log(log), m_Screens(Logic::UIWindows()), m_InputFrame(clock.Frame() + 1),
+    : m_Clock(clock), m_Stage(stage), m_Log(log), m_Screens(Logic::UIWindows()), m_Views(Logic::UIViews()),
+      m_InputFrame(clock.Frame() + 1),
       m_Depth(Depth()), m_FlagListener(Common::Callback<FightPtr>::Bind(this, &ScreensRecorder::OnFlagRemove))
 {
     Logic::SetUIWindows(this);
+    Logic::SetUIViews(this);
 }
 
 ScreensRecorder::~ScreensRecorder()
 {
     if (m_WatchingFlags)
         Common::Messenger<FightPtr>::RemoveListener(Common::MessengerEventDef::LAND_FLAG_REMOVE, m_FlagListener);
+    Logic::SetUIViews(&m_Views);
     Logic::SetUIWindows(&m_Screens);
 }
 
@@ -105,6 +108,24 @@ void ScreensRecorder::Order(OrderVerb verb, std::array<uint64_t, 3> args)
 {
     Flush();
     Note(verb, args);
+    if (verb == OrderVerb::Choose)
+        m_InGame = true;
+}
+
+Engine::Task ScreensRecorder::ShowViewSync(Logic::GameView view)
+{
+    return NoteWhenShown(m_Views.ShowViewSync(view), view);
+}
+
+Engine::Task ScreensRecorder::NoteWhenShown(Engine::Task inner, Logic::GameView view)
+{
+    // Asked for outside a game, the view is the start-up's: its frames are each way's own.
+    const bool inGame = m_InGame;
+    co_await std::move(inner);
+    if (inGame) {
+        Flush();
+        Note(OrderVerb::ViewReady, {static_cast<uint64_t>(view), 0, 0});
+    }
 }
 
 int64_t ScreensRecorder::BeginAsk(AskKind kind)
@@ -132,7 +153,11 @@ void ScreensRecorder::CheckFlags(bool note)
     });
 }
 
-void ScreensRecorder::ForgetFlags() { m_Flags.clear(); }
+void ScreensRecorder::GameLeft()
+{
+    m_Flags.clear();
+    m_InGame = false;
+}
 
 void ScreensRecorder::CheckDialogue()
 {
@@ -153,6 +178,9 @@ Common::Callback<> ScreensRecorder::Answer(OrderVerb verb, int64_t ask, Common::
         inner();
         // What the logic did to the calendar meanwhile is its own; its asks noted theirs.
         m_Depth = Depth();
+        // The confirmed result tore the game down: its battles wait for no flag any more.
+        if (verb == OrderVerb::ResultConfirmed)
+            m_Flags.clear();
     };
 }
 

@@ -3,6 +3,7 @@
 #include "AutoPlay/ShownCounts.h"
 #include "Common/Callback.h"
 #include "Engine/Clock.h"
+#include "Logic/IUIViews.h"
 #include "Logic/IUIWindows.h"
 
 #include <array>
@@ -20,13 +21,14 @@ class Stage;
 namespace Kestrola::Vexo::AutoPlay {
 
 // Keeps the order log of a game played through the screens. It stands between the logic
-// and the screens' windows while it lives, so it sees every ask and the answers that come
-// back through it (battle tips closed, the result confirmed); it watches the calendar's
+// and the screens' windows and views while it lives, so it sees every ask and the answers
+// that come back through it (battle tips closed, the result confirmed, a view asked for in
+// a game shown, which takes the screens their own frames); it watches the calendar's
 // pauses and resumes, the dialogue window and the battles waiting for the map to take a
 // flag away; the player's hands give it their orders. Each entry gets its frame and its
 // place in the frame: the loop calls AtInput after the frame's events, AfterLogic after the
 // logic's update and AtFrameEnd after the frame.
-class ScreensRecorder final : public Logic::IUIWindows {
+class ScreensRecorder final : public Logic::IUIWindows, public Logic::IUIViews {
 public:
     ScreensRecorder(const Engine::ManualClock& clock, const Toolkit::Stage& stage, OrderLog& log);
     ~ScreensRecorder() override;
@@ -36,8 +38,9 @@ public:
     // The map's flags are watched from here on: after the map has started, so that its
     // own answer to a flag's removal comes before this one looks.
     void WatchFlags();
-    // The game has gone: battles still waiting for their flag are no longer watched.
-    void ForgetFlags();
+    // The game has gone and the home screen is back: battles still waiting for their flag
+    // are no longer watched, and the views asked for are the start-up's and the home's.
+    void GameLeft();
 
     void AtInput();
     void AfterLogic();
@@ -50,6 +53,14 @@ public:
     void ShowFadeTips(const std::string& tip, Common::Callback<> showOver) override;
     void ShowFightTipsWindow(const std::shared_ptr<Logic::Fight::FightTips>& tips) override;
     void ShowLoginWindow() override;
+
+    Engine::Task ShowViewSync(Logic::GameView view) override;
+    void HideView(Logic::GameView view) override { m_Views.HideView(view); }
+    Engine::Task LoadSceneSync(std::string sceneName) override { return m_Views.LoadSceneSync(std::move(sceneName)); }
+    Engine::Task LoadUISync(std::string pkgName) override { return m_Views.LoadUISync(std::move(pkgName)); }
+    void ShowLoading() override { m_Views.ShowLoading(); }
+    void HideLoading() override { m_Views.HideLoading(); }
+    void SetModalLayerColor(float r, float g, float b, float a) override { m_Views.SetModalLayerColor(r, g, b, a); }
 
     // Runs as the result window is asked for, before the screens show it.
     void SetResultShown(std::function<void()> hook) { m_ResultShown = std::move(hook); }
@@ -74,11 +85,15 @@ private:
     void CheckDialogue();
     Common::Callback<> Answer(OrderVerb verb, int64_t ask, Common::Callback<> inner);
     void OnFlagRemove(std::shared_ptr<Logic::Fight::FightLandData> fight);
+    Engine::Task NoteWhenShown(Engine::Task inner, Logic::GameView view);
 
     const Engine::ManualClock& m_Clock;
     const Toolkit::Stage& m_Stage;
     OrderLog& m_Log;
     Logic::IUIWindows& m_Screens;
+    Logic::IUIViews& m_Views;
+    // From the choice of a game until the home screen is back.
+    bool m_InGame = false;
     Span m_Span = Span::Input;
     int64_t m_InputFrame;
     int32_t m_Depth;

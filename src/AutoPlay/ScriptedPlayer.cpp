@@ -196,7 +196,8 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
 {
     if (!Chance(20))
         return;
-    const auto& fleet = BoatLogic::CurAllBoatDataList();
+    // A copy: on the screens the fleet changes while the hands run frames.
+    const auto fleet = BoatLogic::CurAllBoatDataList();
     const auto guards = std::count_if(fleet.begin(), fleet.end(), [](const auto& boat) { return IsGuard(*boat); });
     if (static_cast<size_t>(guards) * kGuardShare >= fleet.size())
         return;

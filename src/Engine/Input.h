@@ -13,13 +13,16 @@ struct TouchEvent {
     TouchPhase phase = TouchPhase::Began;
     float x = 0;
     float y = 0;
+    bool operator==(const TouchEvent&) const = default;
 };
 
-enum class Key { Unknown, Space, Escape, Enter, Back, F12, M, Plus, Minus };
+// Num1, Num2 and Num4: the digit keys of the game's speeds.
+enum class Key { Unknown, Space, Escape, Enter, Back, F12, M, Plus, Minus, Num1, Num2, Num4 };
 
 struct KeyEvent {
     Key key = Key::Unknown;
     bool down = true;
+    bool operator==(const KeyEvent&) const = default;
 };
 
 // Mouse wheel at a screen point; positive delta is away from the user.
@@ -27,13 +30,22 @@ struct WheelEvent {
     float x = 0;
     float y = 0;
     float delta = 0;
+    bool operator==(const WheelEvent&) const = default;
 };
 
 struct FocusEvent {
     bool focused = true;
+    bool operator==(const FocusEvent&) const = default;
 };
 
-using InputEvent = std::variant<TouchEvent, KeyEvent, WheelEvent, FocusEvent>;
+// The window's drawable size changed, in pixels.
+struct ResizeEvent {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ResizeEvent&) const = default;
+};
+
+using InputEvent = std::variant<TouchEvent, KeyEvent, WheelEvent, FocusEvent, ResizeEvent>;
 
 // The input of the current frame as the game reads it: the touches that are down (with
 // their phase and movement since the previous frame), keys pressed, wheel and focus.

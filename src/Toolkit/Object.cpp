@@ -42,6 +42,8 @@ bool Object::InternalVisible() const
 {
     if (!m_Visible || !m_GearVisible)
         return false;
+    if (!m_HasGroup)
+        return true;
     auto group = m_Group.lock();
     return !group || group->InternalVisible();
 }
@@ -73,6 +75,8 @@ bool Object::IsOnStage() const
 
 Rect Object::BoxInParent() const
 {
+    if (m_Scale == Vec2{1, 1})
+        return {m_Position.x, m_Position.y, m_Size.x, m_Size.y};
     Vec2 pivot = m_Pivot * m_Size;
     Vec2 a = m_Position + pivot - pivot * m_Scale, b = a + m_Size * m_Scale;
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};

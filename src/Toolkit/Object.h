@@ -107,7 +107,11 @@ public:
     T* DataAs() { return std::any_cast<T>(&m_Data); }
 
     std::shared_ptr<Group> GetGroup() const { return m_Group.lock(); }
-    void SetGroup(const std::shared_ptr<Group>& group) { m_Group = group; }
+    void SetGroup(const std::shared_ptr<Group>& group)
+    {
+        m_Group = group;
+        m_HasGroup = group != nullptr;
+    }
     const DisplayGear* Gear() const { return m_Gear ? &*m_Gear : nullptr; }
     void SetGear(DisplayGear gear) { m_Gear = std::move(gear); }
     void SetGearVisible(bool v) { m_GearVisible = v; }
@@ -178,6 +182,7 @@ private:
     // The parent's size the relation last followed.
     Vec2 m_RelationBase;
     std::weak_ptr<Group> m_Group;
+    bool m_HasGroup = false; // most objects have none: no need to look at the weak pointer
     std::any m_Data;
     std::vector<std::pair<EventType, EventHandler>> m_Handlers;
 };

@@ -105,7 +105,7 @@ void Stage::Update()
 
 void Stage::Draw(IRenderer& renderer) const
 {
-    DrawTree(*m_Root, renderer, m_Scale);
+    DrawTree(*m_Root, renderer, m_Scale, Rect{0, 0, m_Screen.x, m_Screen.y});
 }
 
 ObjectPtr Stage::HitTest(Vec2 stagePos) const

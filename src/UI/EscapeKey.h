@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace Kestrola::Vexo::Toolkit {
 class Stage;
@@ -16,8 +17,11 @@ public:
     static void Install(Toolkit::Stage& stage);
     // What Escape does now; false when nothing was closed.
     static bool CloseTopWindow(Toolkit::Stage& stage);
+    // What Escape does when no window takes touches (none: nothing).
+    static void SetNoWindowAction(std::function<void()> action) { s_NoWindow = std::move(action); }
 
 private:
+    static inline std::function<void()> s_NoWindow;
     static inline Toolkit::Stage* s_Stage = nullptr;
     static inline int s_HandlerId = 0;
 };

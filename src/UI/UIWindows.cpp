@@ -7,6 +7,8 @@
 #include "UI/FadeTipWindow.h"
 #include "UI/Mode/UI_Login_Window.h"
 #include "UI/Mode/UI_Mode_SelectRegimeWindow.h"
+#include "UI/Save/UI_Quit_ConfirmWindow.h"
+#include "UI/Speed/GameSpeed.h"
 #include "UI/UIPkgNames.h"
 
 #include <algorithm>
@@ -40,6 +42,8 @@ void UIWindows::Prepare()
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         stage->SetModalLayerColor({0.03529412f, 0.047058824f, 0.05490196f, 0.72f});
         EscapeKey::Install(*stage);
+        EscapeKey::SetNoWindowAction(&Save::UI_Quit_ConfirmWindow::ShowInGame);
+        Speed::GameSpeed::Install(*stage);
     }
     Logic::SetUIWindows(&s_Seam);
 }

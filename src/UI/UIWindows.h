@@ -52,7 +52,8 @@ public:
     // A full-screen window hosting something the game draws itself.
     class CommonWindow;
 
-    // Once, from UIMgr::Prepare: the modal layer colour of a game, Escape for the top window,
+    // Once, from UIMgr::Prepare: the modal layer colour of a game, Escape for the top window
+    // (in a game with none, the quit question), the speed keys,
     // and the logic's window seam.
     static void Prepare();
 

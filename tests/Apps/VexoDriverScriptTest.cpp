@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"seconds 1e9", "seconds takes a number from 0 to 3600"},
                       BadLine{"click", "click takes one object path"},
                       BadLine{"click a b", "click takes one object path"},
-                      BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus"},
+                      BadLine{"key Tab", "key takes one of Space, Escape, Enter, Back, F12, M, Plus, Minus, 1, 2, 4"},
                       BadLine{"dump all", "dump takes nothing"},
                       BadLine{"shot ../x", "shot takes a name without folders"},
                       BadLine{"shot a/b", "shot takes a name without folders"},

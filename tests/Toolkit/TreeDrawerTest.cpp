@@ -25,9 +25,10 @@ public:
     void DrawImage(const ImageDef&, const Rect& rect, const ImageStyle& style) override { images.push_back({rect, style}); }
     void DrawText(std::string_view, Vec2, float, Color) override {}
     void DrawPolyline(std::span<const Vec2> points, float, Color) override { lines.emplace_back(points.begin(), points.end()); }
-    void PushClip(const Rect&) override {}
+    void PushClip(const Rect& rect) override { clips.push_back(rect); }
     void PopClip() override {}
     std::vector<Drawn> images;
+    std::vector<Rect> clips;
     std::vector<std::vector<Vec2>> lines;
 };
 
@@ -85,6 +86,35 @@ TEST_F(TreeDrawerTest, MirroringTwiceDrawsTheRightWayRound)
     EXPECT_FALSE(recorder.images[0].style.flipX);
     EXPECT_TRUE(recorder.images[0].style.flipY);
     EXPECT_EQ(recorder.images[0].rect, (Rect{0, -10, 20, 10}));
+}
+
+TEST_F(TreeDrawerTest, AClipThatWouldHideNothingOfTheScreenIsNotMade)
+{
+    // A full-screen pane hiding its overflow, a smaller one inside it, and inside that one
+    // a pane larger than it.
+    auto screenPane = std::make_shared<Component>();
+    screenPane->SetSize({400, 300});
+    screenPane->SetOverflow(Overflow::Hidden);
+    auto smaller = std::make_shared<Component>();
+    smaller->SetPosition({10, 20});
+    smaller->SetSize({100, 50});
+    smaller->SetOverflow(Overflow::Hidden);
+    auto larger = std::make_shared<Component>();
+    larger->SetPosition({-5, -5});
+    larger->SetSize({200, 200});
+    larger->SetOverflow(Overflow::Hidden);
+    larger->AddChild(Picture({0, 0}, {20, 10}));
+    smaller->AddChild(larger);
+    screenPane->AddChild(smaller);
+    DrawTree(*screenPane, recorder, 1, Rect{0, 0, 400, 300});
+    ASSERT_EQ(recorder.clips.size(), 1u) << "only the smaller pane clips: the larger one in it needs none";
+    EXPECT_EQ(recorder.clips[0], (Rect{10, 20, 100, 50}));
+    ASSERT_EQ(recorder.images.size(), 1u);
+
+    recorder.clips.clear();
+    DrawTree(*screenPane, recorder, 1);
+    ASSERT_EQ(recorder.clips.size(), 2u) << "without the screen's bounds the outer pane clips too";
+    EXPECT_EQ(recorder.clips[0], (Rect{0, 0, 400, 300}));
 }
 
 } // namespace

@@ -125,3 +125,20 @@ TEST_F(EscapeKeyTest, InstallingTwiceOnOneStageClosesOneWindowPerPress)
     Escape();
     EXPECT_TRUE(below->IsShowing());
 }
+
+TEST_F(EscapeKeyTest, WithNoWindowTakingTouchesEscapeDoesTheNoWindowAction)
+{
+    int asked = 0;
+    UI::EscapeKey::SetNoWindowAction([&] { ++asked; });
+    auto tip = Open("Tip");
+    Escape();
+    EXPECT_EQ(asked, 1) << "a tip lets touches through: no window";
+    auto window = Open("Closable");
+    Escape();
+    EXPECT_FALSE(window->IsShowing());
+    EXPECT_EQ(asked, 1) << "the window closed, nothing asked";
+    auto login = Open("Bare");
+    Escape();
+    EXPECT_EQ(asked, 1) << "a window that cannot close is still a window";
+    UI::EscapeKey::SetNoWindowAction({});
+}

@@ -75,7 +75,7 @@ protected:
         Toolkit::Timers::CallLater(0, [] { g_Steps.push_back("toolkit"); });
         g_Steps.clear();
         scope.Screen().Clock().StepFrames(1);
-        Engine::InputEvent key = Engine::KeyEvent{Engine::Key::Space, true};
+        Engine::InputEvent key = Engine::KeyEvent{Engine::Key::Enter, true};
         loop.RunFrame({&key, 1}, &renderer);
         TimeLogic::Respwan(timer);
         return g_Steps;

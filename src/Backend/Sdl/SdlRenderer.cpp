@@ -69,17 +69,110 @@ SDL_Surface* AsRgba(SDL_Surface* loaded)
     return rgba;
 }
 
-bool IsOpaque(SDL_Surface* s)
+enum Cell : uint8_t { ClearCell = 0, OpaqueCell = 1, MixedCell = 2 };
+
+// How each cell of the picture looks through: clear, opaque or mixed.
+std::vector<uint8_t> ClassifyCells(SDL_Surface* s, int side, int columns, int rows)
 {
+    std::vector<uint8_t> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows), ClearCell);
+    SDL_LockSurface(s);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            bool any = false, all = true;
+            for (int y = r * side; y < std::min(s->h, (r + 1) * side) && (all || !any); ++y) {
+                const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+                for (int x = c * side; x < std::min(s->w, (c + 1) * side); ++x) {
+                    Uint8 a = row[static_cast<size_t>(x) * 4 + 3];
+                    any = any || a != 0;
+                    all = all && a == 255;
+                }
+            }
+            cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)] =
+                all ? OpaqueCell : any ? MixedCell : ClearCell;
+        }
+    SDL_UnlockSurface(s);
+    return cells;
+}
+
+// The cells of one kind as few rectangles: runs along each row, a run that the row below
+// repeats grown down into it.
+std::vector<SDL_Rect> CellRects(const std::vector<uint8_t>& cells, int columns, int rows, uint8_t kind, int side,
+                                int width, int height)
+{
+    std::vector<SDL_Rect> done, open;
+    for (int r = 0; r < rows; ++r) {
+        std::vector<SDL_Rect> runs;
+        for (int c = 0; c < columns;) {
+            int end = c;
+            while (end < columns && cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(end)] == kind)
+                ++end;
+            if (end > c) {
+                runs.push_back({c * side, r * side, std::min(end * side, width) - c * side, std::min((r + 1) * side, height) - r * side});
+                c = end;
+            } else {
+                ++c;
+            }
+        }
+        std::vector<SDL_Rect> next;
+        for (SDL_Rect run : runs) {
+            auto above = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) { return o.x == run.x && o.w == run.w; });
+            if (above != open.end()) {
+                run.y = above->y;
+                run.h += above->h;
+                open.erase(above);
+            }
+            next.push_back(run);
+        }
+        done.insert(done.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    done.insert(done.end(), open.begin(), open.end());
+    return done;
+}
+
+// SDL2_image keeps an SVG's proportions: a pixel short of the size asked for is filled with
+// the picture's last row or column, so it is still copied at its size rather than scaled.
+SDL_Surface* ToSize(SDL_Surface* s, int width, int height)
+{
+    if (s->w == width && s->h == height)
+        return s;
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (sized && s->w > 0 && s->h > 0) {
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(s, nullptr, sized, nullptr);
+        SDL_LockSurface(sized);
+        auto* base = static_cast<Uint8*>(sized->pixels);
+        auto pitch = static_cast<size_t>(sized->pitch);
+        int w = std::min(s->w, width), h = std::min(s->h, height);
+        for (int y = 0; y < h; ++y)
+            for (int x = w; x < width; ++x)
+                std::memcpy(base + y * pitch + static_cast<size_t>(x) * 4, base + y * pitch + static_cast<size_t>(w - 1) * 4, 4);
+        for (int y = h; y < height; ++y)
+            std::memcpy(base + y * pitch, base + static_cast<size_t>(h - 1) * pitch, static_cast<size_t>(width) * 4);
+        SDL_UnlockSurface(sized);
+    }
+    SDL_FreeSurface(s);
+    return sized;
+}
+
+// Opaque but for the faint edge a rasteriser leaves: made wholly opaque, so it is copied.
+bool MakeOpaque(SDL_Surface* s)
+{
+    constexpr Uint8 kNearlyOpaque = 240;
     SDL_LockSurface(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
         const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
         for (int x = 0; x < s->w; ++x)
-            if (row[static_cast<size_t>(x) * 4 + 3] != 255) {
+            if (row[static_cast<size_t>(x) * 4 + 3] < kNearlyOpaque) {
                 opaque = false;
                 break;
             }
+    }
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            row[static_cast<size_t>(x) * 4 + 3] = 255;
     }
     SDL_UnlockSurface(s);
     return opaque;
@@ -107,6 +200,20 @@ SDL_RWops* OpenFile(const Toolkit::ImageDef& image)
     return image.file.empty() ? nullptr : SDL_RWFromFile(image.file.c_str(), "rb");
 }
 
+// The format of a picture kept for drawing into pixelFormat: that format if it has alpha,
+// else its own layout with the unused byte as alpha.
+uint32_t WithAlpha(uint32_t pixelFormat)
+{
+    if (SDL_ISPIXELFORMAT_ALPHA(pixelFormat))
+        return pixelFormat;
+    switch (pixelFormat) {
+    case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    default: return SDL_PIXELFORMAT_ARGB8888;
+    }
+}
+
 // PNG files are drawn from their own pixels; SVG files and art are drawn at the size in use.
 bool IsVector(const Toolkit::ImageDef& image)
 {
@@ -116,7 +223,7 @@ bool IsVector(const Toolkit::ImageDef& image)
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixelFormat)
-    : m_Renderer(renderer), m_Fonts(fonts), m_PixelFormat(pixelFormat)
+    : m_Renderer(renderer), m_Fonts(fonts), m_TextureFormat(WithAlpha(pixelFormat)), m_PixelFormat(pixelFormat)
 {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -231,7 +338,7 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
         if (rw)
             SDL_RWclose(rw);
         if (svg)
-            return svg;
+            return ToSize(svg, width, height);
         if (m_Warned.insert(image.key).second)
             Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
                                  image.art ? "its art" : "a placeholder");
@@ -246,13 +353,24 @@ bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int
     if (!pixels)
         return false;
     Raster raster;
-    raster.texture = SDL_CreateTextureFromSurface(m_Renderer, pixels);
+    raster.opaque = MakeOpaque(pixels);
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_TextureFormat, 0)) {
+        raster.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
+        if (raster.texture)
+            SDL_UpdateTexture(raster.texture, nullptr, converted->pixels, converted->pitch);
+        SDL_FreeSurface(converted);
+    }
     raster.width = width;
     raster.height = height;
     raster.fits = pixels->w == width && pixels->h == height;
-    raster.opaque = IsOpaque(pixels);
     raster.lastFrame = m_Frame;
     raster.bytes = static_cast<size_t>(pixels->w) * static_cast<size_t>(pixels->h) * 4;
+    if (!raster.opaque && pixels->w * pixels->h >= CellPictureArea) {
+        int columns = (pixels->w + CellSide - 1) / CellSide, rows = (pixels->h + CellSide - 1) / CellSide;
+        auto cells = ClassifyCells(pixels, CellSide, columns, rows);
+        raster.opaqueParts = CellRects(cells, columns, rows, OpaqueCell, CellSide, pixels->w, pixels->h);
+        raster.mixedParts = CellRects(cells, columns, rows, MixedCell, CellSide, pixels->w, pixels->h);
+    }
     if (!raster.texture)
         return false;
     slot.rasters.push_back(raster);
@@ -356,9 +474,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
 {
     if (!(rect.width > 0 && rect.height > 0) || !std::isfinite(rect.x) || !std::isfinite(rect.y))
         return;
-    // Whole pixels, so an image made at its size is copied without scaling.
+    // Whole pixels, so an image made at its size is copied without scaling; the size alone
+    // decides them, so a picture moving by parts of a pixel keeps its size.
     float left = std::round(rect.x), top = std::round(rect.y);
-    int width = PixelSide(std::round(rect.x + rect.width) - left), height = PixelSide(std::round(rect.y + rect.height) - top);
+    int width = PixelSide(rect.width), height = PixelSide(rect.height);
     // An image out of sight is not drawn, so it is never rasterised either: a chart larger
     // than the window makes only what shows.
     if (!Visible(left, top, width, height))
@@ -373,6 +492,10 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     SDL_SetTextureAlphaMod(raster->texture, Byte(tint.a));
     int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     bool sized = raster->fits && raster->width == width && raster->height == height;
+    if (sized && flip == 0 && raster->Cut() && Byte(tint.a) == 255) {
+        DrawCells(*raster, static_cast<int>(left), static_cast<int>(top));
+        return;
+    }
     if (sized && flip == 0) {
         SDL_Rect r{static_cast<int>(left), static_cast<int>(top), width, height};
         SDL_RenderCopy(m_Renderer, raster->texture, nullptr, &r);
@@ -383,6 +506,21 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
         SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
     else
         SDL_RenderCopyExF(m_Renderer, raster->texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+// The opaque parts copied, then the mixed ones blended: one change of blend mode each.
+void SdlRenderer::DrawCells(const Raster& raster, int left, int top)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto& parts = pass == 0 ? raster.opaqueParts : raster.mixedParts;
+        if (parts.empty())
+            continue;
+        SDL_SetTextureBlendMode(raster.texture, pass == 0 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (const SDL_Rect& part : parts) {
+            SDL_Rect dst{left + part.x, top + part.y, part.w, part.h};
+            SDL_RenderCopy(m_Renderer, raster.texture, &part, &dst);
+        }
+    }
 }
 
 const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixelSize)

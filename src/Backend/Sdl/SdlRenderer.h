@@ -4,6 +4,8 @@
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <list>
 #include <set>
@@ -26,7 +28,8 @@ namespace Kestrola::Vexo::Backend {
 class SdlRenderer final : public Toolkit::IRenderer {
 public:
     // pixelFormat: the SDL pixel format drawn into, which kept pixels take too, so that
-    // they blend exactly as the output would.
+    // they blend exactly as the output would; pictures are kept as textures of that format
+    // with alpha, so the software renderer copies them without conversion.
     SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixelFormat);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -61,6 +64,9 @@ public:
     static constexpr int RastersPerFrame = 8;
     static constexpr size_t RasterCacheBytes = size_t{256} << 20;
     static constexpr int MaxRasterSide = 4096;
+    static constexpr int CellSide = 32;
+    // Pictures of at least this many pixels are cut into cells.
+    static constexpr int CellPictureArea = 96 * 96;
 
 private:
     // One drawing of an image at one pixel size.
@@ -72,6 +78,12 @@ private:
         bool opaque = false;
         size_t bytes = 0;
         uint64_t lastFrame = 0;
+        // A large picture with see-through parts, cut into cells: each is clear, opaque or
+        // mixed, so it is drawn skipping the clear ones, copying the opaque ones and blending
+        // only the rest; neighbouring cells of a kind are drawn as one rectangle.
+        std::vector<SDL_Rect> opaqueParts;
+        std::vector<SDL_Rect> mixedParts;
+        bool Cut() const { return !opaqueParts.empty() || !mixedParts.empty(); }
     };
     // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
     struct ImageSlot {
@@ -90,6 +102,7 @@ private:
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    void DrawCells(const Raster& raster, int left, int top);
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
@@ -100,6 +113,7 @@ private:
 
     SDL_Renderer* m_Renderer;
     SdlFonts& m_Fonts;
+    uint32_t m_TextureFormat;
     std::unordered_map<std::string, ImageSlot> m_Images;
     size_t m_RasterBytes = 0;
     uint64_t m_Frame = 1;

@@ -137,6 +137,12 @@ bool SdlWindow::Translate(const SDL_Event& e, Engine::InputEvent& out)
         case SDLK_KP_PLUS: key = Engine::Key::Plus; break;
         case SDLK_MINUS:
         case SDLK_KP_MINUS: key = Engine::Key::Minus; break;
+        case SDLK_1:
+        case SDLK_KP_1: key = Engine::Key::Num1; break;
+        case SDLK_2:
+        case SDLK_KP_2: key = Engine::Key::Num2; break;
+        case SDLK_4:
+        case SDLK_KP_4: key = Engine::Key::Num4; break;
         default: return false;
         }
         out = Engine::KeyEvent{key, e.type == SDL_KEYDOWN};
@@ -186,6 +192,12 @@ void SdlWindow::Present()
 {
     if (m_Renderer)
         SDL_RenderPresent(m_Renderer);
+}
+
+void SdlWindow::SetLogicalSize(Toolkit::Vec2 size)
+{
+    if (m_Renderer)
+        SDL_RenderSetLogicalSize(m_Renderer, static_cast<int>(size.x), static_cast<int>(size.y));
 }
 
 bool SdlWindow::SaveScreenshot(const std::string& path)

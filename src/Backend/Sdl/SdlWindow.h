@@ -38,6 +38,9 @@ public:
     // The window was shown, uncovered or resized since the last call: what it shows must be
     // drawn again even if nothing in it changed.
     bool TakeRedraw();
+    // Draws at this size scaled into the window, whatever its size (a replay's recorded
+    // screen); none for the window's own size.
+    void SetLogicalSize(Toolkit::Vec2 size);
     // Writes what was last drawn to a PNG file.
     bool SaveScreenshot(const std::string& path);
 

@@ -73,6 +73,9 @@ public:
     // Room for one more order: the limit counts the fleet and the queue.
     static bool CanAddBuild();
     static int32_t BoatSerial() { return s_BoatSerial; }
+    // The numbers go on from game to game; a run played again from a fresh start counts
+    // from 0 as a fresh process does.
+    static void ResetBoatSerial() { s_BoatSerial = 0; }
 
 private:
     friend class BoatData;

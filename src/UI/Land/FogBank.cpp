@@ -43,7 +43,7 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
     std::string svg = fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)"
         R"(<defs><radialGradient id="m" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{4}"/>)"
-        R"(<stop offset="0.68" stop-color="{4}"/><stop offset="0.86" stop-color="{4}" stop-opacity="0.55"/>)"
+        R"(<stop offset="0.8" stop-color="{4}"/><stop offset="0.92" stop-color="{4}" stop-opacity="0.6"/>)"
         R"(<stop offset="1" stop-color="{4}" stop-opacity="0"/></radialGradient></defs>)",
         m_Bounds.width, m_Bounds.height, m_Bounds.x, m_Bounds.y, Hex(mist));
     Engine::Random random(seed);

@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 
 namespace Kestrola::Vexo::UI::Land {
 
@@ -38,6 +39,7 @@ using Common::MessengerEventDef;
 using Data::StaticData;
 using Logic::Land::LandLogic;
 using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
+using Toolkit::Rect;
 using Toolkit::Vec2;
 
 namespace {
@@ -77,6 +79,14 @@ UI_LandMap_Wnd::UI_LandMap_Wnd(Toolkit::ComponentPtr mapCom)
     }
     m_ScrollPane = mapCom ? mapCom->GetScrollPane() : nullptr;
     MakeWorldLands(*m_comMap);
+    // The page changes seldom; what moves lies on a layer above it, drawn after it, so a
+    // window keeping the pixels of a frame's unchanged first calls keeps the page's.
+    m_comTop = std::make_shared<Toolkit::Component>();
+    m_comTop->SetName("LandTop");
+    m_comTop->SetOpaque(false);
+    m_comTop->SetSize(m_comMap->Size());
+    if (mapCom)
+        mapCom->AddChild(m_comTop);
     for (const auto& [landId, info] : StaticData::LandMgr().AllLand()) {
         auto loader = m_comMap->GetChildAs<Toolkit::Loader>(std::to_string(landId));
         if (!loader)
@@ -183,10 +193,29 @@ void UI_LandMap_Wnd::MakeSea()
         }
         label->SetText(spaced);
         label->UpdateLayout();
-        // Between the lands of the sea rather than on one of them.
-        label->SetPosition(centre + Vec2{-label->Width() / 2, 140});
+        // Between the lands of the sea rather than on one of them: the place near the middle of
+        // its lands that the fewest land covers.
+        float best = -1;
+        Vec2 place;
+        for (Vec2 offset : {Vec2{0, 140}, Vec2{0, -240}, Vec2{0, 20}, Vec2{-260, 140}, Vec2{260, 140}, Vec2{-260, -240},
+                            Vec2{260, -240}, Vec2{0, 300}, Vec2{0, -400}}) {
+            Rect box{centre.x + offset.x - label->Width() / 2, centre.y + offset.y, label->Width(), label->Height()};
+            float covered = 0;
+            for (const auto& [landId, loader] : m_dicLandLoader) {
+                Rect over = box.Intersect(loader->BoxInParent());
+                covered += over.width * over.height;
+            }
+            if (best < 0 || covered < best) {
+                best = covered;
+                place = {box.x, box.y};
+            }
+            if (covered == 0)
+                break;
+        }
+        label->SetPosition(place);
         m_comMap->AddChildAt(label, index++);
     }
+    m_LandBase = index;
 }
 
 void UI_LandMap_Wnd::GetLandItem(int32_t landId)
@@ -231,6 +260,27 @@ void UI_LandMap_Wnd::OnInitFogSync()
     for (const auto& land : LandLogic::GetUnlockLandList())
         if (auto* item = LandItem(land->CurLandId()))
             item->RefreshItem();
+    RestackFog();
+}
+
+void UI_LandMap_Wnd::RestackFog()
+{
+    std::unordered_set<int32_t> hidden;
+    for (const auto& fog : m_FogList)
+        if (fog->CurFogInfo())
+            hidden.insert(fog->CurFogInfo()->UnlockList().begin(), fog->CurFogInfo()->UnlockList().end());
+    int index = m_LandBase;
+    for (const auto& item : m_CurLandList) {
+        if (!hidden.contains(item->LandId()))
+            continue;
+        if (item->LandLoader())
+            m_comMap->SetChildIndex(*item->LandLoader(), index++);
+        if (item->MarkCom())
+            m_comMap->SetChildIndex(*item->MarkCom(), index++);
+    }
+    for (const auto& fog : m_FogList)
+        m_comMap->SetChildIndex(*fog->Root(), index++);
+    m_AboveFog = index;
 }
 
 void UI_LandMap_Wnd::GetFogItem(const Data::Land::FogInfo& fog)
@@ -270,6 +320,7 @@ void UI_LandMap_Wnd::OnUnlockFogEvent(const Data::Land::FogInfo* fog)
     for (int32_t landId : fog->UnlockList())
         if (auto* item = LandItem(landId))
             item->RefreshItem();
+    RestackFog();
 }
 
 void UI_LandMap_Wnd::OnClickLandItemEvent(UI_LandMap_Item* item)
@@ -296,8 +347,10 @@ void UI_LandMap_Wnd::SelectLand(UI_LandMap_Item* item)
 {
     m_CurSelectLand = item;
     item->OnSelectEvent();
-    if (item->LandLoader())
+    if (item->LandLoader()) {
+        m_SelectFrom = m_comMap->GetChildIndex(*item->LandLoader());
         m_comMap->SetChildIndex(*item->LandLoader(), m_comMap->ChildCount() - 1);
+    }
 }
 
 void UI_LandMap_Wnd::OnClearSelectEvent()
@@ -306,7 +359,7 @@ void UI_LandMap_Wnd::OnClearSelectEvent()
         return;
     m_CurSelectLand->ResetSelectEvent();
     if (m_CurSelectLand->LandLoader())
-        m_comMap->SetChildIndex(*m_CurSelectLand->LandLoader(), m_CurSelectLand->ChildId());
+        m_comMap->SetChildIndex(*m_CurSelectLand->LandLoader(), std::max(m_SelectFrom, m_AboveFog));
     m_CurSelectLand = nullptr;
 }
 
@@ -333,7 +386,7 @@ void UI_LandMap_Wnd::DrawLine(const Logic::Boat::SailData& sail)
         });
         if (!pooled)
             return;
-        m_comMap->AddChild(pooled.plane->ObjPlane());
+        m_comTop->AddChild(pooled.plane->ObjPlane());
         m_PlaneLineList.emplace_back(pooled.controller, pooled.plane);
         pooled.plane->ObjPlane()->SetVisible(true);
         pooled.controller->RefreshLine(leg);
@@ -362,7 +415,7 @@ void UI_LandMap_Wnd::AddBoatEvent(const BoatPtr& boat)
     item->OnShown();
     pooled.plane->ObjPlane()->SetVisible(true);
     pooled.plane->ObjPlane()->SetPosition(MarkPoint(boat->DelongLandId()) + m_nDiff);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
     m_BoatUIPlaneList.push_back(pooled.plane);
     m_BoatItemList.push_back(item);
     item->RefreshItem(boat);
@@ -438,7 +491,7 @@ void UI_LandMap_Wnd::GetLandItemEvent(int32_t landId, std::string tips)
     pooled.controller->OnInit([this](UI_Land_BoatDisembarkItem* item) { ReleaseTips(item); });
     pooled.controller->OnShown();
     pooled.plane->ObjPlane()->SetVisible(true);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
     m_DicBoatDisembark.emplace_back(pooled.controller.get(), pooled.plane);
     pooled.controller->RefreshTips(MarkPoint(landId), tips);
 }
@@ -482,7 +535,7 @@ void UI_LandMap_Wnd::SelectBoat(UI_Land_BoatItem* item)
 {
     m_SelectBoatItem = item;
     item->OnSelectEvent();
-    m_comMap->SetChildIndex(*item->Root(), m_comMap->ChildCount() - 1);
+    m_comTop->SetChildIndex(*item->Root(), m_comTop->ChildCount() - 1);
 }
 
 void UI_LandMap_Wnd::OnCancelSelectBoat()
@@ -621,8 +674,15 @@ Toolkit::Rect UI_LandMap_Wnd::ViewRect() const
 
 void UI_LandMap_Wnd::OnUpdate()
 {
-    for (const auto& item : std::vector(m_BoatItemList))
-        item->OnUpdate();
+    // Boats far out of view follow their voyages every few frames only (a boat's frame
+    // never adds or removes markers).
+    ++m_Frame;
+    Toolkit::Rect near = m_comMap->CullRect().value_or(ViewRect());
+    for (size_t i = 0; i < m_BoatItemList.size(); ++i) {
+        auto& item = *m_BoatItemList[i];
+        if (near.Contains(item.Root()->Position()) || (m_Frame + i) % kFarBoatFrames == 0)
+            item.OnUpdate();
+    }
     for (const auto& fight : m_FightCtrlList)
         fight->OnUpdate();
     if (m_IsScroll && m_ScrollPane) {
@@ -643,8 +703,9 @@ void UI_LandMap_Wnd::OnUpdate()
         }
     }
     Toolkit::Rect view = ViewRect();
-    m_comMap->SetCullRect(Toolkit::Rect{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin,
-                                        view.height + 2 * CullMargin});
+    Toolkit::Rect inView{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
+    m_comMap->SetCullRect(inView);
+    m_comTop->SetCullRect(inView);
 }
 
 void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
@@ -665,7 +726,7 @@ void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
     m_FightUIList.push_back(pooled.plane);
     pooled.controller->RefreshFight(landId);
     pooled.plane->ObjPlane()->SetPosition(*point);
-    m_comMap->AddChild(pooled.plane->ObjPlane());
+    m_comTop->AddChild(pooled.plane->ObjPlane());
 }
 
 void UI_LandMap_Wnd::RemoveFight(size_t index)

@@ -89,6 +89,8 @@ public:
     void DrawLine(const Logic::Boat::SailData& sail);
     void RefreshBoats();
     void OnInitFogSync();
+    // Lands under a fog bank and their marks lie beneath the mist, every known land above it.
+    void RestackFog();
 
     // Starts a move that brings the page point to the middle of the view. A move that
     // replaces a running one starts counting its frames afresh; an end that moves the game
@@ -114,6 +116,8 @@ public:
     UI_LandMap_Item* SelectedLand() const { return m_CurSelectLand; }
     UI_Land_BoatItem* SelectedBoat() const { return m_SelectBoatItem; }
     const Toolkit::ComponentPtr& Page() const { return m_comMap; }
+    // Over the page, in its coordinates: boats, routes, battles and landing tips.
+    const Toolkit::ComponentPtr& Top() const { return m_comTop; }
     Toolkit::ScrollPane* Scroll() const { return m_ScrollPane; }
     bool InGame() const { return m_InGame; }
 
@@ -123,6 +127,8 @@ public:
     static constexpr float RowStep = 50;
     // How far past the view the chart keeps laying out and drawing, for what reaches in.
     static constexpr float CullMargin = 260;
+    // Boats beyond that follow their voyages once in this many frames.
+    static constexpr size_t kFarBoatFrames = 4;
 
 private:
     template <typename... Args>
@@ -147,6 +153,7 @@ private:
     void ReleaseFights();
 
     Toolkit::ComponentPtr m_comMap;
+    Toolkit::ComponentPtr m_comTop;
     std::map<int32_t, std::shared_ptr<Toolkit::Loader>> m_dicLandLoader;
     std::map<int32_t, std::shared_ptr<UI_LandMap_Item>> m_dicLand;
     std::vector<std::shared_ptr<UI_LandMap_Item>> m_CurLandList;
@@ -173,7 +180,13 @@ private:
     std::array<Toolkit::ObjectPtr, 6> m_CenterArray;
     std::vector<std::pair<UI_Land_BoatDisembarkItem*, std::shared_ptr<UIPlaneInfo>>> m_DicBoatDisembark;
     std::unique_ptr<SeaChart> m_Sea;
+    // The page's first child above the sea and the seas' names, its first above the fog banks;
+    // where the selected land stood.
+    int m_LandBase = 0;
+    int m_AboveFog = 0;
+    int m_SelectFrom = -1;
     bool m_InGame = false;
+    size_t m_Frame = 0;
     bool m_IsPause = false;
     std::vector<std::function<void()>> m_Unlisten;
 };

@@ -359,14 +359,14 @@ void UI_Land_BoatItem::OnUpdate()
         if (!task || task != m_BoatWork || !task->IsSail()) {
             Arrive();
         } else {
-            m_Place = VoyagePoint(m_CurBoat->CustomTimer().IsValid() ? m_CurBoat->CustomTimer().Progress() : 0);
+            m_Place = VoyagePoint(m_CurBoat->CustomTimer().Progress());
             m_ObjRoot->SetPosition(m_Place.point);
             if (m_Place.segment >= 0)
                 m_Index = m_Place.segment;
             FaceSegment(m_Place.segment);
         }
     } else if (m_CurBoat->CurBoatState() == BoatState::Search && m_Progress && m_Progress->Visible()) {
-        float work = m_CurBoat->CustomTimer().IsValid() ? m_CurBoat->CustomTimer().Progress() : 0;
+        float work = m_CurBoat->CustomTimer().Progress();
         // The exploring timer starts again each month: a fall is a month's exploring done.
         if (work + 0.5f < m_LastWork)
             WorkResult();

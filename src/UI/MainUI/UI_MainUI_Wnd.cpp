@@ -60,6 +60,7 @@ void UI_MainUI_Wnd::OnCreate()
     m_BuildingController = root->GetController("BuildingCrtl");
     m_BuildingProgressBar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(root->FindByPath("BuildingProgress"));
     m_BuildingBoatProgressBar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(root->FindByPath("BuildingBoatProgress"));
+    m_SpeedCtrl.Bind(root->GetChildAs<Toolkit::Component>("speed"));
     AddListeners();
 }
 
@@ -116,6 +117,7 @@ void UI_MainUI_Wnd::OnShown()
     if (m_loaderFlag)
         m_loaderFlag->SetUrl(initial ? Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, initial->NationalFlag()) : std::string());
     RefreshTaxTitle();
+    m_SpeedCtrl.Refresh();
 }
 
 void UI_MainUI_Wnd::OnUpdate()

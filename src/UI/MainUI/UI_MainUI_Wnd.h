@@ -11,6 +11,7 @@
 #include "UI/ItemMap.h"
 #include "UI/MainUI/UI_MainUI_TimeCtrl.h"
 #include "UI/Ship/UI_MainUI_BoatCtrl.h"
+#include "UI/Speed/UI_MainUI_SpeedCtrl.h"
 #include "UI/ViewBase.h"
 
 #include <memory>
@@ -84,6 +85,8 @@ private:
     std::vector<std::weak_ptr<Logic::Fight::FightLandData>> m_FightLandList;
     ItemMap<Fight::UI_Fight_TipsItem> m_DicFightTipsMap;
     bool m_Listening = false;
+    // The pause and the speeds, beside the date.
+    Speed::UI_MainUI_SpeedCtrl m_SpeedCtrl;
 };
 
 } // namespace Kestrola::Vexo::UI::MainUI

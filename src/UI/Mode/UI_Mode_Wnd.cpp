@@ -21,6 +21,7 @@ void UI_Mode_Wnd::OnCreate()
         m_DescribeList.Bind(m_BuffList);
     if ((m_ConfirmBtn = root->GetChildAs<Toolkit::Button>("OkBtn")))
         m_ConfirmBtn->OnClick([this](Toolkit::Event&) { OnConfirmClickEvent(); });
+    m_ResumeRow.Bind(root->GetChildAs<Toolkit::Component>("resume"));
 }
 
 void UI_Mode_Wnd::OnModeItemRender(int index, Toolkit::Object& item)
@@ -50,6 +51,7 @@ void UI_Mode_Wnd::OnShown()
     OnModeSelectEvent(m_ModeInfoList.empty() ? nullptr : m_ModeInfoList.front());
     if (m_ModeList)
         m_ModeList->SetSelectedIndex(m_ModeInfoList.empty() ? -1 : 0);
+    m_ResumeRow.Refresh();
 }
 
 void UI_Mode_Wnd::OnHide()

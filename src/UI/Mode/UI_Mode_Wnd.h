@@ -2,6 +2,7 @@
 #include "Toolkit/Button.h"
 #include "Toolkit/List.h"
 #include "UI/Mode/DescribeLines.h"
+#include "UI/Save/UI_Mode_ResumeRow.h"
 #include "UI/ViewBase.h"
 
 #include <string>
@@ -41,6 +42,8 @@ private:
     std::string m_ModeName = "t_qiuzhang_";
     std::vector<std::string> m_ArrayDescribe;
     DescribeLines m_DescribeList;
+    // 继续航行 while a saved game is offered.
+    Save::UI_Mode_ResumeRow m_ResumeRow;
 };
 
 } // namespace Kestrola::Vexo::UI::Mode

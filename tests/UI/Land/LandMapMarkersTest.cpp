@@ -7,6 +7,8 @@
 #include "UI/Land/UI_Land_Flag.h"
 #include "UI/Land/UI_Land_Fog.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace Kestrola::Vexo;
@@ -80,6 +82,34 @@ TEST_F(LandMapMarkersTest, AtHomeEveryClosedFogHidesItsLandsAndLiftsWhenExplored
     EXPECT_FALSE(holder->Parent()) << "then leaves the page";
 }
 
+TEST_F(LandMapMarkersTest, FogBanksLieOverTheLandsTheyHideAndUnderEveryKnownLandAndItsName)
+{
+    chart.StartGame(1);
+    auto& page = *chart.Wnd().Page();
+    auto check = [&](const char* when) {
+        int lowestBank = page.ChildCount(), highestBank = -1;
+        std::set<int32_t> hidden;
+        for (const auto& fog : chart.Wnd().FogItems()) {
+            lowestBank = std::min(lowestBank, page.GetChildIndex(*fog->Holder()));
+            highestBank = std::max(highestBank, page.GetChildIndex(*fog->Holder()));
+            hidden.insert(fog->CurFogInfo()->UnlockList().begin(), fog->CurFogInfo()->UnlockList().end());
+        }
+        ASSERT_GE(lowestBank, 0);
+        for (const auto& [landId, info] : StaticData::LandMgr().AllLand()) {
+            int at = page.GetChildIndex(*chart.Land(landId).LandLoader());
+            if (hidden.contains(landId))
+                EXPECT_LT(at, lowestBank) << when << ": land " << landId << " under the mist";
+            else
+                EXPECT_GT(at, highestBank) << when << ": land " << landId << " above the mist";
+        }
+    };
+    check("at the start");
+    ASSERT_GT(chart.Wnd().FogItems().size(), 1u);
+    const auto* first = chart.Wnd().FogItems().front()->CurFogInfo();
+    Common::Messenger<const Data::Land::FogInfo*>::Broadcast(Common::MessengerEventDef::LAND_FOG_UNLOCK, first);
+    check("a fog lifted");
+}
+
 TEST_F(LandMapMarkersTest, ATapThroughFogAnswersWithItsTipAndSelectsNothing)
 {
     chart.StartGame(1);
@@ -105,6 +135,8 @@ TEST_F(LandMapMarkersTest, TappingLandsSelectsThemAndPutsTheFormerBackInItsPlace
     auto& known = chart.Land(11);
     auto& home = chart.Land(1);
     ASSERT_TRUE(known.CurLandData());
+    auto& page = *chart.Wnd().Page();
+    const int knownAt = page.GetChildIndex(*known.LandLoader()), homeAt = page.GetChildIndex(*home.LandLoader());
     chart.map->CentreOn(known.LandLoader()->BoxInParent().Center());
     chart.StepFrames(1);
     ASSERT_TRUE(chart.ui.Driver().ClickObject(known.LandCom()->GetChild("img")));
@@ -122,7 +154,7 @@ TEST_F(LandMapMarkersTest, TappingLandsSelectsThemAndPutsTheFormerBackInItsPlace
     EXPECT_EQ(chart.Wnd().SelectedLand(), &home);
     EXPECT_EQ(known.Picture()->Outline().width, 0);
     // Back in its place among the lands, the home having left its own for the top.
-    EXPECT_EQ(chart.Wnd().Page()->GetChildIndex(*known.LandLoader()), known.ChildId() - (home.ChildId() < known.ChildId() ? 1 : 0));
+    EXPECT_EQ(page.GetChildIndex(*known.LandLoader()), knownAt - (homeAt < knownAt ? 1 : 0));
     EXPECT_TRUE(chart.ui.Driver().Find("BuildingWindow")) << "a home land opens the research trees";
 }
 

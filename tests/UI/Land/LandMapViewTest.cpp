@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace Kestrola::Vexo;
 using Common::MessengerEventDef;
 using Toolkit::Vec2;
@@ -169,6 +173,46 @@ TEST_F(LandMapViewTest, TheChartFillsAnyWindowAndANewSizeMeasuresTheViewAgain)
         EXPECT_FLOAT_EQ(chart.map->CameraSize(), zoom) << window.x;
         EXPECT_LT((chart.Wnd().ViewCentre() - centre).Length(), 1.0f) << window.x;
     }
+}
+
+// Notes the clips in force at each picture drawn.
+class ClipDepths final : public Toolkit::IRenderer {
+public:
+    void Clear(Toolkit::Color) override {}
+    void FillRect(const Toolkit::Rect&, Toolkit::Color) override {}
+    void DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&, const Toolkit::ImageStyle&) override
+    {
+        drawn.push_back({image.key, depth});
+    }
+    void DrawText(std::string_view, Vec2, float, Toolkit::Color) override {}
+    void DrawPolyline(std::span<const Vec2>, float, Toolkit::Color) override {}
+    void PushClip(const Toolkit::Rect&) override { ++depth; }
+    void PopClip() override { --depth; }
+    std::vector<std::pair<std::string, int>> drawn;
+    int depth = 0;
+};
+
+TEST_F(LandMapViewTest, ThePageIsDrawnFirstAndOutsideAnyClipThenTheBoats)
+{
+    // So a window that keeps the pixels of a frame's unchanged first calls keeps the whole
+    // page while boats sail over it.
+    chart.StartGame(1);
+    ClipDepths renderer;
+    chart.ui.Stage().Draw(renderer);
+    size_t lastSea = 0, firstBoat = renderer.drawn.size();
+    for (size_t i = 0; i < renderer.drawn.size(); ++i) {
+        const auto& [key, depth] = renderer.drawn[i];
+        if (key.starts_with("package_map/sea_")) {
+            EXPECT_EQ(depth, 0) << key;
+            lastSea = i;
+        }
+        if (key.starts_with("package_common/t_boat_"))
+            firstBoat = std::min(firstBoat, i);
+    }
+    ASSERT_LT(firstBoat, renderer.drawn.size()) << "the home's boats are in view";
+    EXPECT_LT(lastSea, firstBoat);
+    for (size_t i = 0; i < firstBoat; ++i)
+        EXPECT_EQ(renderer.drawn[i].second, 0) << renderer.drawn[i].first;
 }
 
 } // namespace

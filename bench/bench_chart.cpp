@@ -1,0 +1,293 @@
+// The sea chart's frame in a game: the map's own update (boats on their voyages, battles'
+// bars, the view), the stage's update and drawing, on the default world with 100 boats
+// (60 under way) and 5 battles, and on a stress world of 2,000 lands and 5,000 boats, with
+// the Null backend at the game zoom. Then the SDL software drawing of a 1920 × 1080 frame
+// of the chart at the game zoom, every land known and 5 fog banks in view: every call drawn
+// afresh, and as the game's window draws it with boats sailing in view (the pixels of the
+// frame's unchanged first calls kept); beside a plain copy of one full-screen texture.
+// The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
+#include "AutoPlay/StressWorld.h"
+#include "AutoPlay/WorldLoader.h"
+#include "Backend/Null/NullBackend.h"
+#include "Common/GameFunc.h"
+#include "Common/Messenger.h"
+#include "Common/MessengerEventDef.h"
+#include "Data/StaticData.h"
+#include "Engine/Clock.h"
+#include "Engine/Log.h"
+#include "GlobalRes.h"
+#include "Loader/PackBundle.h"
+#include "Logic/Boat/BoatData.h"
+#include "Logic/Boat/BoatLogic.h"
+#include "Logic/Game/GameLogic.h"
+#include "Logic/Game/GameReset.h"
+#include "Logic/Land/LandLogic.h"
+#include "Logic/Player/AboriginalData.h"
+#include "Logic/Player/AboriginalLogic.h"
+#include "Logic/Time/TimeLogic.h"
+#include "Toolkit/Packages.h"
+#include "Toolkit/ScrollPane.h"
+#include "Toolkit/Stage.h"
+#include "UI/Land/UI_LandMap_Wnd.h"
+#include "UI/Land/UI_Land_BoatItem.h"
+#include "UI/Land/UI_Land_Fog.h"
+#include "UI/Land/UI_Land_Map.h"
+#include "UI/UIManager.h"
+#if VEXO_HAS_SDL
+#include "Backend/Sdl/DrawList.h"
+#include "Backend/Sdl/SdlWindow.h"
+#include <SDL.h>
+#endif
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using namespace Kestrola::Vexo;
+using Common::MessengerEventDef;
+using Logic::Boat::BoatLogic;
+using Logic::Land::LandLogic;
+
+namespace {
+
+std::string ResDir()
+{
+    if (const char* res = std::getenv("VEXO_RES"); res && *res)
+        return std::string(res) + "/";
+    return Common::GameFunc::GetAppDir() + "../Res_Android/";
+}
+
+// A package pack of the build, registered as the game registers it.
+void RegisterPack(const std::string& name)
+{
+    std::ifstream in(ResDir() + "UIs/" + name + ".ui", std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto pack = Loader::PackBundle::Read(std::move(bytes), error);
+    if (!pack) {
+        fmt::print(stderr, "no pack {}: {}\n", name, error);
+        return;
+    }
+    auto objects = pack->LoadAllAssets();
+    const auto& json = objects.front()->Bytes();
+    Toolkit::Packages::AddFromJson(std::string(json.begin(), json.end()), name, {}, [&](const std::string& file) {
+        for (const auto& object : objects)
+            if (object->Name() == file)
+                return std::make_shared<const std::vector<uint8_t>>(object->Bytes());
+        return std::shared_ptr<const std::vector<uint8_t>>();
+    });
+}
+
+// A game on the chart: the world loaded, the map started at home, then the first country's
+// game with every land known, boats and battles as asked; the view at the game zoom.
+class ChartGame {
+public:
+    ChartGame(Toolkit::IFontMetrics& fonts, Toolkit::Vec2 screen, bool stress, size_t boats, size_t sailing, size_t battles)
+        : stage(fonts, screen)
+    {
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
+        if (auto logger = spdlog::get("vexo"))
+            logger->set_level(spdlog::level::off);
+        Engine::SetClock(&clock);
+        stage.SetDesignResolution({2208, 1242});
+        std::string problem = stress ? AutoPlay::LoadStressWorld(ResDir(), AutoPlay::StressWorldShape{})
+                                     : AutoPlay::LoadWorld(ResDir());
+        if (!problem.empty())
+            fmt::print(stderr, "world: {}\n", problem);
+        RegisterPack("package_common");
+        RegisterPack("package_map");
+        map = &UI::Land::UI_Land_Map::Load();
+        LandLogic::CheckUnlockFog();
+        Common::Messenger<>::Broadcast(MessengerEventDef::LAND_MAP_START, Common::MessengerMode::DONT_REQUIRE_LISTENER);
+        Logic::Game::GameLogic::SelectMode(Data::StaticData::ModeMgr().AllModeList().front());
+        const auto* country = Data::StaticData::InitialMgr().GetInitials().front();
+        Logic::Game::GameLogic::OnSelectCountryEvent(*country);
+        std::vector<int32_t> all;
+        for (const auto& [id, info] : Data::StaticData::LandMgr().AllLand())
+            all.push_back(id);
+        LandLogic::OnUnlockLandList(all);
+        Logic::Time::TimeLogic::OnStart();
+        Common::Messenger<>::Broadcast(MessengerEventDef::GAME_START, Common::MessengerMode::DONT_REQUIRE_LISTENER);
+        for (size_t i = BoatLogic::CurAllBoatDataList().size(); i < boats; ++i)
+            BoatLogic::AddNewBoat(std::make_shared<Logic::Boat::BoatData>(1 + static_cast<int32_t>(i % 3), static_cast<int32_t>(i)));
+        auto fleet = BoatLogic::CurAllBoatDataList();
+        for (size_t i = 0; i < sailing && i < fleet.size(); ++i)
+            BoatLogic::OnBoatTaskEvent(fleet[i], Common::BoatState::Free, all[(i * 7 + 11) % all.size()]);
+        size_t started = 0;
+        for (int32_t id : all)
+            if (auto natives = Logic::Player::AboriginalLogic::GetRegimeLandData(id); natives && started < battles) {
+                natives->UpdateEnemyValue(100);
+                ++started;
+            }
+        // A while under way, so the boats are spread along their routes.
+        clock.StepFrames(120);
+        Step();
+    }
+    ~ChartGame()
+    {
+        UI::Land::UI_Land_Map::Unload();
+        Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
+        AutoPlay::UnloadWorld();
+        Toolkit::Packages::RemoveAll();
+        Engine::SetClock(nullptr);
+    }
+    // One chart frame: the map's update and the stage's.
+    void Step()
+    {
+        clock.StepFrames(1);
+        map->Update();
+        stage.Update();
+    }
+
+    Engine::ManualClock clock{60};
+    Toolkit::Stage stage;
+    GlobalRes res{GlobalRes::SeaScene()};
+    UI::UIManager pool;
+    UI::Land::UI_Land_Map* map = nullptr;
+};
+
+void ChartFrame(benchmark::State& state, bool stress, size_t boats, size_t sailing, size_t battles)
+{
+    Backend::NullFontMetrics fonts;
+    Backend::NullRenderer renderer;
+    ChartGame game(fonts, {1920, 1080}, stress, boats, sailing, battles);
+    double tm = 0, ts = 0, td = 0; int n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        game.clock.StepFrames(1);
+        game.map->Update();
+        auto t1 = std::chrono::steady_clock::now();
+        game.stage.Update();
+        auto t2 = std::chrono::steady_clock::now();
+        renderer.Clear(Toolkit::Color::Black());
+        game.stage.Draw(renderer);
+        auto t3 = std::chrono::steady_clock::now();
+        tm += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        ts += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        td += std::chrono::duration<double, std::micro>(t3 - t2).count();
+        ++n;
+    }
+    state.counters["map_us"] = tm / n; state.counters["stage_us"] = ts / n; state.counters["draw_us"] = td / n;
+    const auto& wnd = *game.map->LandWnd();
+    state.counters["lands"] = static_cast<double>(wnd.LandItems().size());
+    state.counters["boats"] = static_cast<double>(wnd.BoatItems().size());
+    state.counters["images_drawn"] = static_cast<double>(renderer.Drawn().images);
+    state.counters["share_of_16.7ms_%"] =
+        benchmark::Counter(16.7e-3 / 100, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+static void BM_ChartFrameDefaultWorld(benchmark::State& state)
+{
+    ChartFrame(state, false, 100, 60, 5);
+}
+BENCHMARK(BM_ChartFrameDefaultWorld)->Unit(benchmark::kMicrosecond);
+
+static void BM_ChartFrameStressWorld(benchmark::State& state)
+{
+    ChartFrame(state, true, 5000, 2500, 5);
+}
+BENCHMARK(BM_ChartFrameStressWorld)->Unit(benchmark::kMicrosecond);
+
+#if VEXO_HAS_SDL
+
+namespace {
+
+// Keeps only the fog banks nearest the first view, as many as asked.
+void KeepNearestFogs(UI::Land::UI_LandMap_Wnd& wnd, size_t keep)
+{
+    auto fogs = wnd.FogItems();
+    Toolkit::Vec2 centre = wnd.ViewCentre();
+    std::sort(fogs.begin(), fogs.end(), [&](const auto& a, const auto& b) {
+        return (a->Holder()->BoxInParent().Center() - centre).Length() < (b->Holder()->BoxInParent().Center() - centre).Length();
+    });
+    for (size_t i = keep; i < fogs.size(); ++i)
+        wnd.OnUnlockFogEvent(fogs[i]->CurFogInfo());
+}
+
+} // namespace
+
+// Every call of the frame drawn.
+static void BM_SdlChartFrame1080pAfresh(benchmark::State& state)
+{
+    Backend::SdlCanvas canvas(1920, 1080);
+    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 3, 0, 0);
+    KeepNearestFogs(*game.map->LandWnd(), 5);
+    // The fogs lifted have faded; the pictures in view are made at their sizes.
+    for (int i = 0; i < 120; ++i) {
+        game.Step();
+        canvas.Renderer().Clear(Toolkit::Color::Black());
+        game.stage.Draw(canvas.Renderer());
+    }
+    uint64_t made = canvas.Renderer().Rasterisations();
+    for (auto _ : state) {
+        canvas.Renderer().Clear(Toolkit::Color::Black());
+        game.stage.Draw(canvas.Renderer());
+    }
+    state.counters["fog_banks"] = static_cast<double>(game.map->LandWnd()->FogItems().size());
+    state.counters["rasterised_while_timed"] = static_cast<double>(canvas.Renderer().Rasterisations() - made);
+}
+BENCHMARK(BM_SdlChartFrame1080pAfresh)->Unit(benchmark::kMicrosecond);
+
+// The frame as the game's window draws it: the stage's calls listed, the pixels of the calls
+// the frame begins with as the last did kept, the rest drawn on them; the view is on boats
+// under way (100 boats, 60 sailing), so something changes every frame.
+static void BM_SdlChartFrame1080pWindow(benchmark::State& state)
+{
+    Backend::SdlCanvas canvas(1920, 1080);
+    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 100, 60, 0);
+    KeepNearestFogs(*game.map->LandWnd(), 5);
+    Backend::DrawList shown, next;
+    auto frame = [&] {
+        game.Step();
+        next.Reset();
+        next.Clear(Toolkit::Color::Black());
+        game.stage.Draw(next);
+        canvas.Renderer().DrawFrame(next, shown);
+        std::swap(shown, next);
+    };
+    for (int i = 0; i < 120; ++i)
+        frame();
+    // The view on the boats under way.
+    for (const auto& boat : game.map->LandWnd()->BoatItems())
+        if (boat->CurBoat() && boat->CurBoat()->CurBoatState() != Common::BoatState::Free) {
+            game.map->CentreOn(boat->Root()->Position());
+            break;
+        }
+    for (int i = 0; i < 30; ++i)
+        frame();
+    double kept = 0, calls = 0;
+    for (auto _ : state) {
+        frame();
+        kept += static_cast<double>(canvas.Renderer().KeptCalls());
+        calls += static_cast<double>(shown.Size());
+    }
+    state.counters["kept_calls"] = kept / static_cast<double>(state.iterations());
+    state.counters["calls"] = calls / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SdlChartFrame1080pWindow)->Unit(benchmark::kMicrosecond);
+
+static void BM_SdlFullScreenTextureCopy1080p(benchmark::State& state)
+{
+    Backend::SdlCanvas canvas(1920, 1080);
+    SDL_Renderer* renderer = canvas.Renderer().Handle();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1920, 1080);
+    std::vector<uint32_t> pixels(1920 * 1080, 0xff806040u);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 1920 * 4);
+    for (auto _ : state)
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_DestroyTexture(texture);
+}
+BENCHMARK(BM_SdlFullScreenTextureCopy1080p)->Unit(benchmark::kMicrosecond);
+
+#endif
+
+BENCHMARK_MAIN();
