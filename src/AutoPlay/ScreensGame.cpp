@@ -6,9 +6,9 @@
 #include "Common/MessengerEventDef.h"
 #include "Data/StaticData.h"
 #include "GlobalRes.h"
-#include "Logic/Game/GameReset.h"
 #include "Logic/GameRandom.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Replay/FreshStart.h"
 #include "UI/UIBigLoading.h"
 
 #include <algorithm>
@@ -32,6 +32,8 @@ ScreensGame::BundlePath::BundlePath(const std::string& resDir) : saved(Common::G
 }
 
 ScreensGame::BundlePath::~BundlePath() { Common::GameFunc::s_strBundlePath = saved; }
+
+ScreensGame::FreshAfter::~FreshAfter() { Replay::ResetToFreshStart(); }
 
 ScreensGame::ScreensGame(Toolkit::Stage& stage, Engine::ManualClock& clock, const std::string& resDir)
     : m_Clock(clock), m_Bundle(resDir), m_Log(clock.Fps()),
@@ -67,9 +69,8 @@ ScreensGame::~ScreensGame()
 {
     Messenger<>::RemoveListener(MessengerEventDef::MAP_RESET, m_MapResetListener);
     Messenger<>::RemoveListener(MessengerEventDef::GAME_START, m_GameStartListener);
+    // A game left unfinished goes with the rest once the loop has gone (FreshAfter).
     m_Loop.Quit();
-    // A game left unfinished goes too.
-    Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
 }
 
 int64_t ScreensGame::FrameBudget() const { return kClickShare * kGameSeconds * m_Clock.Fps() + kFramesToHome; }

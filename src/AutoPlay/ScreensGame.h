@@ -26,7 +26,8 @@ class ScriptedPlayer;
 // hands click through the test driver's hit-testing, the screens answer the logic, and the
 // recorder keeps the order log of everything that moved the logic from outside. The world
 // must be loaded before it is made; the UI packages come from the resource folder as the
-// start-up, which runs as it is made, loads them. Only one may live at a time.
+// start-up, which runs as it is made, loads them. When it goes, the process is put back as
+// a fresh start has it, the world's tables unloaded too. Only one may live at a time.
 class ScreensGame {
 public:
     ScreensGame(Toolkit::Stage& stage, Engine::ManualClock& clock, const std::string& resDir);
@@ -68,6 +69,13 @@ private:
         ~BundlePath();
         std::string saved;
     };
+    // Once the loop and the screens have gone.
+    struct FreshAfter {
+        FreshAfter() = default;
+        FreshAfter(const FreshAfter&) = delete;
+        FreshAfter& operator=(const FreshAfter&) = delete;
+        ~FreshAfter();
+    };
 
     void Turn();
     void OnGameStart();
@@ -75,6 +83,7 @@ private:
 
     Engine::ManualClock& m_Clock;
     BundlePath m_Bundle;
+    FreshAfter m_FreshAfter;
     OrderLog m_Log;
     MainLoop m_Loop;
     GameDriver m_Driver;

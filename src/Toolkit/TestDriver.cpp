@@ -116,7 +116,8 @@ bool TestDriver::ScrollIntoView(const ObjectPtr& object)
         return moved;
     for (Component* pane = object->Parent(); pane; pane = pane->Parent()) {
         ScrollPane* scroll = pane->GetScrollPane();
-        if (!scroll)
+        // A pane no drag or wheel moves stays where it is for a player too.
+        if (!scroll || (!scroll->DragEnabled() && !scroll->MouseWheelEnabled()))
             continue;
         const Vec2 middle = object->TransformPoint(object->Size() * 0.5f, *pane);
         const Vec2 before = scroll->Position();

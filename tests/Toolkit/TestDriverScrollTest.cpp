@@ -67,4 +67,18 @@ TEST_F(TestDriverScrollTest, WhatIsInViewAndWhatScrollsNowhereStayPut)
     EXPECT_FALSE(driver.ScrollIntoView(nullptr));
 }
 
+TEST_F(TestDriverScrollTest, APaneNoDragOrWheelMovesIsNotScrolled)
+{
+    for (auto* pane : {rows->GetScrollPane(), panel->GetScrollPane()}) {
+        pane->SetDragEnabled(false);
+        pane->SetMouseWheelEnabled(false);
+    }
+    EXPECT_FALSE(scope.Driver().ScrollIntoView(Row(7)));
+    EXPECT_FALSE(scope.Driver().CanClick(Row(7)));
+    // The wheel alone is enough.
+    rows->GetScrollPane()->SetMouseWheelEnabled(true);
+    EXPECT_TRUE(scope.Driver().ScrollIntoView(Row(7)));
+    EXPECT_EQ(rows->GetScrollPane()->PosY(), 295);
+}
+
 } // namespace
