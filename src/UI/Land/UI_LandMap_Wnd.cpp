@@ -166,7 +166,8 @@ void UI_LandMap_Wnd::MakeSea()
     }
     // The seas' names, faint on the water as on the old charts.
     std::vector<std::pair<std::string, std::vector<Vec2>>> regions;
-    for (const auto& [landId, info] : StaticData::LandMgr().AllLand()) {
+    for (const auto& entry : StaticData::LandMgr().AllLand()) {
+        const auto& info = entry.second;
         auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& r) { return r.first == info->BelongName(); });
         if (it == regions.end())
             it = regions.insert(regions.end(), {info->BelongName(), {}});
