@@ -65,6 +65,17 @@ GlobalRes::Fields SceneResources(Backend::SdlWindow& window)
     return fields;
 }
 
+// A session on the window: its fonts, its font for the scene, its drawable size at the start.
+Replay::Session::Config WindowSession(const Options& options, Backend::SdlWindow& window, Engine::IAudio* audio,
+                                      bool playedByPerson)
+{
+    auto config = SessionConfig(options, window.Fonts(), audio, playedByPerson);
+    config.play.resources = SceneResources(window);
+    config.width = static_cast<int>(window.Size().x);
+    config.height = static_cast<int>(window.Size().y);
+    return config;
+}
+
 void SleepUntil(int64_t steadyNs)
 {
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(steadyNs)));
@@ -86,8 +97,7 @@ int RunScripted(const Options& options, const DriverScript& script, Backend::Sdl
     {
         // A script plays as fast as it can: heard, it would be noise.
         Backend::NullAudio audio;
-        auto config = SessionConfig(options, window.Fonts(), &audio, false);
-        config.play.resources = SceneResources(window);
+        auto config = WindowSession(options, window, &audio, false);
         Replay::Session session(clock, config);
         GameDriver driver(session.Current().Loop(), clock);
         FrameRecorder frames;
@@ -130,8 +140,7 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
     int code = 0;
     {
         Backend::SdlAudio audio;
-        auto config = SessionConfig(options, window.Fonts(), &audio, true);
-        config.play.resources = SceneResources(window);
+        auto config = WindowSession(options, window, &audio, true);
         Replay::Session session(clock, config);
         const Engine::RealClock real;
         Engine::FixedStep step(clock.Fps(), kCatchUpSteps);

@@ -13,8 +13,8 @@ namespace Log = Engine::Log;
 bool FileStreamEx::Open(std::span<const uint8_t> bytes)
 {
     if (!bytes.empty()) {
-        m_View = bytes;
         m_Owned.clear();
+        m_Data = bytes;
         m_Pos = 0;
         m_Open = true;
         m_Writable = false;
@@ -24,8 +24,8 @@ bool FileStreamEx::Open(std::span<const uint8_t> bytes)
 
 void FileStreamEx::Open()
 {
-    m_View = {};
     m_Owned.clear();
+    m_Data = {};
     m_Pos = 0;
     m_Open = true;
     m_Writable = true;
@@ -33,35 +33,22 @@ void FileStreamEx::Open()
 
 void FileStreamEx::Close()
 {
-    m_View = {};
     m_Owned.clear();
+    m_Data = {};
     m_Pos = 0;
     m_Open = false;
     m_Writable = false;
-}
-
-bool FileStreamEx::CanHold(int64_t count, size_t minBytesEach) const
-{
-    if (count < 0)
-        return false;
-    if (count == 0)
-        return true;
-    // No division: a count below 2^63 times a small record size cannot overflow 128 bits.
-    const auto need = static_cast<unsigned __int128>(count) * std::max<size_t>(minBytesEach, 1);
-    return need <= GetRemaining();
 }
 
 bool FileStreamEx::Take(uint8_t* out, size_t n)
 {
     if (n == 0) // an empty list's storage may be null: nothing to copy into
         return true;
-    std::memset(out, 0, n);
-    if (!m_Open)
-        return false;
-    auto data = Data();
-    size_t avail = data.size() - m_Pos;
-    size_t got = std::min(avail, n);
-    std::memcpy(out, data.data() + m_Pos, got);
+    const size_t got = std::min(GetRemaining(), n);
+    if (got > 0)
+        std::memcpy(out, m_Data.data() + m_Pos, got);
+    if (got < n)
+        std::memset(out + got, 0, n - got);
     m_Pos += got;
     return got == n;
 }
@@ -81,15 +68,12 @@ std::optional<std::vector<uint8_t>> FileStreamEx::ReadBytes(int64_t length)
 {
     if (!m_Open || length < 0)
         return std::nullopt;
-    if (static_cast<uint64_t>(length) > GetRemaining()) {
-        m_Pos = Data().size();
+    const uint8_t* at = Next(static_cast<size_t>(length));
+    if (!at) {
+        m_Pos = m_Data.size();
         return std::nullopt;
     }
-    auto data = Data();
-    std::vector<uint8_t> out(data.begin() + static_cast<std::ptrdiff_t>(m_Pos),
-                             data.begin() + static_cast<std::ptrdiff_t>(m_Pos + static_cast<size_t>(length)));
-    m_Pos += static_cast<size_t>(length);
-    return out;
+    return std::vector<uint8_t>(at, at + length);
 }
 
 std::optional<std::string> FileStreamEx::ReadString()
@@ -110,13 +94,12 @@ bool FileStreamEx::ReadString(std::string& out)
         return false; // outside the format: read nothing further
     if (length == 0)
         return true;
-    if (static_cast<size_t>(length) > GetRemaining()) {
-        m_Pos = Data().size();
+    const uint8_t* at = Next(static_cast<size_t>(length));
+    if (!at) {
+        m_Pos = m_Data.size();
         return false;
     }
-    auto bytes = Data().subspan(m_Pos, static_cast<size_t>(length));
-    m_Pos += static_cast<size_t>(length);
-    DecodeUtf8Into(bytes, out);
+    DecodeUtf8Into({at, static_cast<size_t>(length)}, out);
     return true;
 }
 
@@ -124,8 +107,10 @@ void FileStreamEx::WriteLE(uint64_t v, size_t n)
 {
     if (!m_Open || !m_Writable)
         return;
-    if (m_Pos + n > m_Owned.size())
+    if (m_Pos + n > m_Owned.size()) {
         m_Owned.resize(m_Pos + n);
+        m_Data = m_Owned;
+    }
     for (size_t i = 0; i < n; ++i)
         m_Owned[m_Pos + i] = static_cast<uint8_t>(v >> (8 * i));
     m_Pos += n;
@@ -175,6 +160,52 @@ inline size_t ValidSequence(std::span<const uint8_t> b, size_t i)
     return len;
 }
 
+// The length of the valid text at the start of b: ASCII eight bytes a step, and the
+// three-byte sequences of Chinese text checked inline (leads E1..EC and EE..EF take any
+// two continuation bytes; E0 and ED have narrower second bytes and go the general way).
+size_t ValidPrefix(std::span<const uint8_t> b)
+{
+    const uint8_t* p = b.data();
+    const size_t n = b.size();
+    size_t i = 0;
+    while (i < n) {
+        if (p[i] >= 0x80) {
+            if (i + 8 <= n) {
+                // Two at once: lead, continuation, continuation, twice.
+                uint64_t w = 0;
+                std::memcpy(&w, p + i, 8);
+                if constexpr (std::endian::native == std::endian::big)
+                    w = __builtin_bswap64(w);
+                const uint64_t low0 = w & 0x0F, low1 = (w >> 24) & 0x0F;
+                if ((w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull && low0 != 0x0 && low0 != 0xD && low1 != 0x0 &&
+                    low1 != 0xD) {
+                    i += 6;
+                    continue;
+                }
+            }
+            if (i + 3 <= n) {
+                const auto w = static_cast<uint32_t>(p[i] | (p[i + 1] << 8) | (p[i + 2] << 16));
+                const uint32_t low = w & 0x0F;
+                if ((w & 0xC0C0F0) == 0x8080E0 && low != 0x0 && low != 0xD) {
+                    i += 3;
+                    continue;
+                }
+            }
+            const size_t len = ValidSequence(b, i);
+            if (len == 0)
+                break;
+            i += len;
+            continue;
+        }
+        uint64_t word = 0;
+        if (i + 8 <= n && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0))
+            i += 8;
+        else
+            ++i;
+    }
+    return i;
+}
+
 } // namespace
 
 std::string DecodeUtf8(std::span<const uint8_t> b)
@@ -187,23 +218,7 @@ std::string DecodeUtf8(std::span<const uint8_t> b)
 void DecodeUtf8Into(std::span<const uint8_t> b, std::string& out)
 {
     static constexpr char kReplacement[] = "\xEF\xBF\xBD";
-    // Valid text (all of ours) is checked once and copied whole; ASCII eight bytes a step.
-    size_t valid = 0;
-    while (valid < b.size()) {
-        uint64_t word = 0;
-        if (valid + 8 <= b.size() && (std::memcpy(&word, b.data() + valid, 8), (word & 0x8080808080808080ull) == 0)) {
-            valid += 8;
-            continue;
-        }
-        if (b[valid] < 0x80) {
-            ++valid;
-            continue;
-        }
-        size_t len = ValidSequence(b, valid);
-        if (len == 0)
-            break;
-        valid += len;
-    }
+    const size_t valid = ValidPrefix(b);
     out.assign(reinterpret_cast<const char*>(b.data()), valid);
     if (valid == b.size())
         return;

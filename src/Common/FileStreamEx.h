@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -9,6 +10,19 @@
 #include <vector>
 
 namespace Kestrola::Vexo::Common {
+
+// The N-byte little-endian number at `at`.
+template <size_t N>
+uint64_t LittleEndian(const uint8_t* at)
+{
+    uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(&v, at, N);
+    else
+        for (size_t i = 0; i < N; ++i)
+            v |= static_cast<uint64_t>(at[i]) << (8 * i);
+    return v;
+}
 
 // Little-endian reader and writer of the table files' primitive values.
 // A stream opened over bytes reads them in place (the caller keeps them alive) and never
@@ -21,14 +35,19 @@ public:
     void Open();
     void Close();
     void Save() {}
-    int64_t GetLength() const { return m_Open ? static_cast<int64_t>(Data().size()) : 0; }
+    int64_t GetLength() const { return static_cast<int64_t>(m_Data.size()); }
     bool IsOpen() const { return m_Open; }
     size_t GetPosition() const { return m_Pos; }
-    size_t GetRemaining() const { return m_Open ? Data().size() - m_Pos : 0; }
-    std::span<const uint8_t> GetStream() const { return m_Open ? Data() : std::span<const uint8_t>{}; }
+    size_t GetRemaining() const { return m_Data.size() - m_Pos; }
+    std::span<const uint8_t> GetStream() const { return m_Data; }
     // True when `count` items of at least `minBytesEach` bytes can still follow; readers
     // bound every list count with it before allocating or looping.
-    bool CanHold(int64_t count, size_t minBytesEach) const;
+    bool CanHold(int64_t count, size_t minBytesEach) const
+    {
+        // Divides rather than multiplies, so no count can overflow; the sizes are constants
+        // where the readers call it, so the division is one by a constant.
+        return count >= 0 && static_cast<uint64_t>(count) <= GetRemaining() / std::max<size_t>(minBytesEach, 1);
+    }
 
     uint8_t ReadByte() { return static_cast<uint8_t>(Read<1>()); }
     bool ReadBool() { return Read<1>() != 0; }
@@ -39,9 +58,15 @@ public:
     int64_t ReadInt64() { return static_cast<int64_t>(Read<8>()); }
     float ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(Read<4>())); }
     std::optional<std::vector<uint8_t>> ReadBytes(int64_t length);
-    // The next n bytes copied as they are (zero-filled and consumed as far as they go when
-    // fewer are left, then false): lists of fixed-size values in one copy.
-    bool ReadRaw(void* out, size_t n) { return Take(static_cast<uint8_t*>(out), n); }
+    // The next n bytes in place, consumed; none (and nothing consumed) when fewer are left.
+    const uint8_t* Next(size_t n)
+    {
+        if (GetRemaining() < n)
+            return nullptr;
+        const uint8_t* at = m_Data.data() + m_Pos;
+        m_Pos += n;
+        return at;
+    }
     std::optional<std::string> ReadString();
     // The same as ReadString, into a text the caller holds (false where ReadString gives none).
     bool ReadString(std::string& out);
@@ -59,21 +84,12 @@ public:
     void WriteString(std::string_view strIn);
 
 private:
-    std::span<const uint8_t> Data() const
-    {
-        return m_Writable ? std::span<const uint8_t>(m_Owned) : m_View;
-    }
     // Tables are read value by value, so the whole-value case stays inline.
     template <size_t N>
     uint64_t Read()
     {
-        auto data = Data();
-        if (std::endian::native == std::endian::little && m_Open && data.size() - m_Pos >= N) {
-            uint64_t v = 0;
-            std::memcpy(&v, data.data() + m_Pos, N);
-            m_Pos += N;
-            return v;
-        }
+        if (const uint8_t* at = Next(N)) [[likely]]
+            return LittleEndian<N>(at);
         return ReadLE(N);
     }
     // Copies up to n bytes at the position into out (zero-filled) and advances; false
@@ -82,7 +98,9 @@ private:
     uint64_t ReadLE(size_t n);
     void WriteLE(uint64_t v, size_t n);
 
-    std::span<const uint8_t> m_View;
+    // The bytes read: the caller's, or m_Owned for a stream opened for writing; empty when
+    // closed, so every read of a closed stream finds nothing left.
+    std::span<const uint8_t> m_Data;
     std::vector<uint8_t> m_Owned;
     size_t m_Pos = 0;
     bool m_Open = false;

@@ -8,16 +8,28 @@ namespace Kestrola::Vexo::Data {
 
 namespace Log = Engine::Log;
 
+RecordReader::RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context)
+    : m_Fs(fs), m_Begin(fs.GetStream().data()), m_Start(m_Begin + fs.GetPosition()), m_At(m_Start),
+      m_End(m_Begin + fs.GetStream().size()), m_Context(context)
+{
+}
+
+RecordReader::~RecordReader()
+{
+    m_Fs.Next(static_cast<size_t>(m_At - m_Start));
+}
+
 void RecordReader::Fail(std::string_view what)
 {
     m_Failed = true;
-    Log::Error("{} Load stopped at byte {}: {}", m_Context, m_Fs.GetPosition(), what);
+    m_End = m_At;
+    Log::Error("{} Load stopped at byte {}: {}", m_Context, m_At - m_Begin, what);
 }
 
 void RecordReader::End()
 {
-    if (!m_Failed && m_Fs.GetRemaining() > 0)
-        Log::Error("{} Load: {} bytes after the table were not read", m_Context, m_Fs.GetRemaining());
+    if (!m_Failed && Remaining() > 0)
+        Log::Error("{} Load: {} bytes after the table were not read", m_Context, Remaining());
 }
 
 void RecordReader::Text(std::string_view, std::string& v)
@@ -25,10 +37,15 @@ void RecordReader::Text(std::string_view, std::string& v)
     v.clear();
     if (!Has(2))
         return;
-    if (!m_Fs.ReadString(v)) {
-        v.clear();
+    const auto length = static_cast<int16_t>(Value<2>());
+    if (length < 0 || static_cast<size_t>(length) > Remaining()) {
+        if (length > 0)
+            m_At = m_End; // what the stream does with a text cut short: the rest is consumed
         Fail("a text is longer than the bytes left or has a negative length");
+        return;
     }
+    Vexo::Common::DecodeUtf8Into({m_At, static_cast<size_t>(length)}, v);
+    m_At += length;
 }
 
 void RecordReader::Point(std::string_view name, MapPoint& p)
@@ -44,17 +61,9 @@ void RecordReader::WideInt(std::string_view name, uint64_t& v)
     v = static_cast<uint64_t>(static_cast<int64_t>(i));
 }
 
-int32_t RecordReader::Count(size_t minBytesEach)
+void RecordReader::CountTooLarge(int32_t count)
 {
-    int32_t count = 0;
-    Int("count", count);
-    if (count <= 0)
-        return 0;
-    if (!m_Fs.CanHold(count, minBytesEach)) {
-        Fail(fmt::format("a count of {} does not fit in the {} bytes left", count, m_Fs.GetRemaining()));
-        return 0;
-    }
-    return count;
+    Fail(fmt::format("a count of {} does not fit in the {} bytes left", count, Remaining()));
 }
 
 int32_t RecordReader::TableCount(size_t minBytesEach)
@@ -63,19 +72,19 @@ int32_t RecordReader::TableCount(size_t minBytesEach)
     Int("count", count);
     if (count <= 0)
         return 0;
-    if (!m_Fs.CanHold(count, minBytesEach))
+    if (static_cast<size_t>(count) > Remaining() / std::max<size_t>(minBytesEach, 1))
         Log::Warning("{} Load: {} records do not fit in the {} bytes left; reading those that are there",
-                     m_Context, count, m_Fs.GetRemaining());
+                     m_Context, count, Remaining());
     return count;
 }
 
 void RecordReader::Ints(std::string_view name, std::vector<int32_t>& v, Form)
 {
     int32_t count = Count(4);
-    v.assign(static_cast<size_t>(count), 0);
+    v.resize(static_cast<size_t>(count));
     // Count has made sure the bytes hold them; little-endian values copy as they are.
     if constexpr (std::endian::native == std::endian::little)
-        m_Fs.ReadRaw(v.data(), v.size() * sizeof(int32_t));
+        Copy(v.data(), v.size() * sizeof(int32_t));
     else
         for (auto& i : v)
             Int(name, i);
@@ -93,10 +102,10 @@ void RecordReader::Texts(std::string_view name, std::vector<std::string>& v)
 void RecordReader::Points(std::string_view name, std::vector<MapPoint>& v)
 {
     int32_t count = Count(8);
-    v.assign(static_cast<size_t>(count), MapPoint{});
+    v.resize(static_cast<size_t>(count));
     static_assert(sizeof(MapPoint) == 2 * sizeof(float));
     if constexpr (std::endian::native == std::endian::little)
-        m_Fs.ReadRaw(v.data(), v.size() * sizeof(MapPoint));
+        Copy(v.data(), v.size() * sizeof(MapPoint));
     else
         for (auto& p : v)
             Point(name, p);

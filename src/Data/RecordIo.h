@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,15 +51,21 @@ concept IntEnum = std::is_enum_v<E> && sizeof(E) == 4;
 // the bytes left cannot hold. After a fault nothing more is read (every value reads as
 // zero), so no file can make a reader allocate or loop past its end. The fault is logged
 // once, named after the table being read.
+//
+// The reader keeps its own place in the stream's bytes, so a value costs a bounds check and
+// a copy; the stream is moved on to that place when the reader is done.
 class RecordReader {
 public:
-    RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context) : m_Fs(fs), m_Context(context) {}
+    RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context);
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     // The values of every record: inline, as a table is read value by value.
-    void Int(std::string_view, int32_t& v, IntNames = {}) { v = Has(4) ? m_Fs.ReadInt() : 0; }
-    void Byte(std::string_view, uint8_t& v) { v = Has(1) ? m_Fs.ReadByte() : 0; }
-    void Bool(std::string_view, bool& v) { v = Has(1) ? m_Fs.ReadBool() : false; }
-    void Float(std::string_view, float& v) { v = Has(4) ? m_Fs.ReadFloat() : 0.0f; }
+    void Int(std::string_view, int32_t& v, IntNames = {}) { v = static_cast<int32_t>(Value<4>()); }
+    void Byte(std::string_view, uint8_t& v) { v = static_cast<uint8_t>(Value<1>()); }
+    void Bool(std::string_view, bool& v) { v = Value<1>() != 0; }
+    void Float(std::string_view, float& v) { v = std::bit_cast<float>(static_cast<uint32_t>(Value<4>())); }
     void Text(std::string_view, std::string& v);
     void Point(std::string_view name, MapPoint& p);
     void Ints(std::string_view, std::vector<int32_t>& v, Form = Form::Required);
@@ -120,30 +128,66 @@ public:
 
     // A list count; a negative one is an empty list (as a counted loop reads it). A count
     // the bytes left cannot hold is a fault and reads as 0.
-    int32_t Count(size_t minBytesEach);
+    int32_t Count(size_t minBytesEach)
+    {
+        int32_t count = 0;
+        Int("count", count);
+        if (count <= 0)
+            return 0;
+        // Divided rather than multiplied, so no count overflows; the sizes are constants.
+        if (static_cast<size_t>(count) > Remaining() / std::max<size_t>(minBytesEach, 1)) [[unlikely]] {
+            CountTooLarge(count);
+            return 0;
+        }
+        return count;
+    }
     // A table's record count. One its bytes cannot hold is logged and the records that are
     // there are still read: the caller stops when the bytes end.
     int32_t TableCount(size_t minBytesEach);
     // True while a next table record can be read.
-    bool More() const { return !m_Failed && m_Fs.GetRemaining() > 0; }
+    bool More() const { return Remaining() > 0; }
 
     bool Failed() const { return m_Failed; }
-    Vexo::Common::FileStreamEx& Stream() { return m_Fs; }
+    // The bytes left to read; none after a fault.
+    size_t Remaining() const { return static_cast<size_t>(m_End - m_At); }
     // Called when the table is read: bytes left over mean the file is not this table.
     void End();
 
 private:
+    // The next N-byte value; 0 (nothing consumed) once the bytes end inside one.
+    template <size_t N>
+    uint64_t Value()
+    {
+        if (!Has(N)) [[unlikely]]
+            return 0;
+        uint64_t v = Vexo::Common::LittleEndian<N>(m_At);
+        m_At += N;
+        return v;
+    }
     bool Has(size_t n)
     {
-        if (!m_Failed && m_Fs.GetRemaining() >= n) [[likely]]
+        if (Remaining() >= n) [[likely]]
             return true;
         if (!m_Failed)
             Fail("the file ends inside a value");
         return false;
     }
+    // Logs the fault and ends the bytes where the reader stands.
     void Fail(std::string_view what);
+    void CountTooLarge(int32_t count);
+    // Copies n bytes on (Count has bounded n by the bytes left).
+    void Copy(void* out, size_t n)
+    {
+        if (n > 0)
+            std::memcpy(out, m_At, n);
+        m_At += n;
+    }
 
     Vexo::Common::FileStreamEx& m_Fs;
+    const uint8_t* m_Begin; // the stream's first byte: positions count from here
+    const uint8_t* m_Start; // where the stream stood when the reader began
+    const uint8_t* m_At;
+    const uint8_t* m_End;
     std::string m_Context;
     bool m_Failed = false;
 };
@@ -221,19 +265,31 @@ public:
     bool operator==(const TableRecord&) const = default;
 };
 
-// Reads a table's record count and its records, handing each whole record to add. A record
-// the file ends inside is dropped (the fault is logged).
-template <typename T, typename Add>
-void ReadTableRecords(RecordReader& io, Add&& add)
+// Reads a table's record count and its records, each built in place at the end of the
+// table (room made for as many as the bytes can hold, at most the count); settle(record)
+// then keeps it or drops it. A record the file ends inside is dropped (the fault is logged).
+template <typename Table, typename Settle>
+void ReadTableRecords(RecordReader& io, Table& table, Settle&& settle)
 {
+    using T = typename Table::Record;
     int32_t count = io.TableCount(T::kMinBytes);
+    table.Reserve(std::min<size_t>(static_cast<size_t>(count), io.Remaining() / T::kMinBytes));
     for (int32_t i = 0; i < count && io.More(); ++i) {
-        auto record = std::make_unique<T>();
-        T::Layout(*record, io);
-        if (io.Failed())
+        T& record = table.Append();
+        T::Layout(record, io);
+        if (io.Failed()) {
+            table.DropLast();
             return;
-        add(std::move(record));
+        }
+        settle(record);
     }
+}
+
+// The same for a list without keys: every whole record stays.
+template <typename Table>
+void ReadTableRecords(RecordReader& io, Table& table)
+{
+    ReadTableRecords(io, table, [](const auto&) {});
 }
 
 // The same straight into a list of records (no record of its own on the heap); the list
@@ -242,7 +298,7 @@ template <typename T>
 void ReadTableRecordList(RecordReader& io, std::vector<T>& list)
 {
     int32_t count = io.TableCount(T::kMinBytes);
-    list.reserve(list.size() + std::min<size_t>(static_cast<size_t>(count), io.Stream().GetRemaining() / T::kMinBytes));
+    list.reserve(list.size() + std::min<size_t>(static_cast<size_t>(count), io.Remaining() / T::kMinBytes));
     for (int32_t i = 0; i < count && io.More(); ++i) {
         T::Layout(list.emplace_back(), io);
         if (io.Failed()) {

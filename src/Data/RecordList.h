@@ -1,29 +1,46 @@
 #pragma once
-#include <memory>
+#include "Data/RecordStore.h"
+
 #include <vector>
 
 namespace Kestrola::Vexo::Data {
 
-// Records in file order, owned with fixed addresses; for the tables without a key.
+// Records in file order with fixed addresses; for the tables without a key.
 template <typename T>
 class RecordList {
 public:
-    void Add(std::unique_ptr<T> record) { m_Records.push_back(std::move(record)); }
-    void Clear() { m_Records.clear(); }
-    size_t Size() const { return m_Records.size(); }
-    std::vector<const T*> Values() const
+    using Record = T;
+
+    void Reserve(size_t n)
     {
-        std::vector<const T*> out;
-        out.reserve(m_Records.size());
-        for (const auto& r : m_Records)
-            out.push_back(r.get());
-        return out;
+        m_Store.Reserve(n);
+        m_Records.reserve(m_Records.size() + n);
     }
+    // A new record at the end of the list, to be filled in place.
+    T& Append()
+    {
+        T& record = m_Store.Append();
+        m_Records.push_back(&record);
+        return record;
+    }
+    void DropLast()
+    {
+        m_Records.pop_back();
+        m_Store.DropLast();
+    }
+    void Clear()
+    {
+        m_Records.clear();
+        m_Store.Clear();
+    }
+    size_t Size() const { return m_Records.size(); }
+    std::vector<const T*> Values() const { return m_Records; }
     auto begin() const { return m_Records.begin(); }
     auto end() const { return m_Records.end(); }
 
 private:
-    std::vector<std::unique_ptr<T>> m_Records;
+    RecordStore<T> m_Store;
+    std::vector<const T*> m_Records;
 };
 
 } // namespace Kestrola::Vexo::Data

@@ -20,7 +20,9 @@ enum class Kind : uint8_t { Mark, Touch, Key, Wheel, Focus, Resize };
 constexpr int kLastPhase = static_cast<int>(Engine::TouchPhase::Canceled);
 constexpr int kLastKey = static_cast<int>(Engine::Key::Num4);
 
-uint32_t Crc32(std::span<const uint8_t> bytes)
+} // namespace
+
+uint32_t InputLog::Crc32(std::span<const uint8_t> bytes)
 {
     static const std::array<uint32_t, 256> table = [] {
         std::array<uint32_t, 256> t{};
@@ -37,6 +39,8 @@ uint32_t Crc32(std::span<const uint8_t> bytes)
         crc = table[(crc ^ b) & 0xffu] ^ (crc >> 8);
     return crc ^ 0xffffffffu;
 }
+
+namespace {
 
 class Writer {
 public:
@@ -222,7 +226,7 @@ bool ReadHead(Reader& r, LogHeader& header)
         r.Fail("the header: " + h.Error());
         return false;
     }
-    if (r.Ok() && check != Crc32(head)) {
+    if (r.Ok() && check != InputLog::Crc32(head)) {
         r.Fail("the header does not match its check");
         return false;
     }
@@ -299,11 +303,15 @@ std::vector<uint8_t> InputLog::EncodeChunk(std::span<const LogEntry> entries, in
     }
     w.Varint(static_cast<uint64_t>(std::max<int64_t>(toFrame - frame, 0)));
     w.U8(static_cast<uint8_t>(Kind::Mark));
-    std::vector<uint8_t> chunk;
-    Writer c(chunk);
-    c.Uint(payload.size(), 4);
-    chunk.insert(chunk.end(), payload.begin(), payload.end());
-    c.Uint(Crc32(payload), 4);
+    // Its length, the records, their check.
+    const size_t n = payload.size();
+    const uint32_t check = Crc32(payload);
+    std::vector<uint8_t> chunk(n + 8);
+    for (size_t i = 0; i < 4; ++i) {
+        chunk[i] = static_cast<uint8_t>(n >> (8 * i));
+        chunk[n + 4 + i] = static_cast<uint8_t>(check >> (8 * i));
+    }
+    std::copy(payload.begin(), payload.end(), chunk.begin() + 4);
     return chunk;
 }
 
@@ -338,7 +346,7 @@ std::optional<InputLog> InputLog::Decode(std::span<const uint8_t> bytes, std::st
         const uint32_t check = static_cast<uint32_t>(r.Uint(4));
         if (!r.Ok())
             break;
-        if (check != Crc32(payload)) {
+        if (check != InputLog::Crc32(payload)) {
             error = fmt::format("the chunk at byte {} does not match its check", at);
             return std::nullopt;
         }

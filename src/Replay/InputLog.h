@@ -62,6 +62,8 @@ struct InputLog {
     // The log the bytes hold; none, with the reason in `error`, unless they are a whole log.
     static std::optional<InputLog> Decode(std::span<const uint8_t> bytes, std::string& error);
 
+    // The CRC-32 (IEEE) the file's checks are.
+    static uint32_t Crc32(std::span<const uint8_t> bytes);
     // The log cut at a frame: the entries up to it, reaching it.
     InputLog Through(int64_t frame) const;
     bool operator==(const InputLog&) const = default;

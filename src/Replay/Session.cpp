@@ -3,6 +3,7 @@
 #include "Engine/Log.h"
 #include "Replay/FontFingerprint.h"
 #include "Replay/FreshStart.h"
+#include "Replay/ReplayFile.h"
 #include "UI/Save/SaveOffer.h"
 #include "UI/Sound/GameSound.h"
 #include "UI/Speed/GameSpeed.h"
@@ -112,6 +113,7 @@ bool Session::Resume()
     const auto start = std::chrono::steady_clock::now();
     InputLog log = std::move(*m_Offered);
     m_Offered.reset();
+    SameFonts(log.header, *m_Config.play.fonts);
     m_Sound.reset();
     m_Play.reset();
     ResetToFreshStart();

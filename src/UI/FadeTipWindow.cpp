@@ -1,18 +1,16 @@
 #include "UI/FadeTipWindow.h"
 
 #include "Engine/Log.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
+#include "UI/WindowPane.h"
 
 namespace Kestrola::Vexo::UI {
 
 void FadeTipWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject(UIPkgNames::PKG_COMMON, "FadeWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_COMMON, "FadeWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     m_TipTxt = pane->GetChildAs<Toolkit::TextField>("tips");
     m_showTransition = pane->GetTransition("show");
 }

@@ -139,6 +139,15 @@ TEST(FileStreamEx, DecodesValidTextWholeAndReplacesEachBadByte)
         {"金币\xE4\xB8", "金币" + r + r},
         {"\xED\xA0\x80x", r + r + r + "x"},       // a surrogate
         {"\xC0\xAF" "abcdefghij", r + r + "abcdefghij"}, // an overlong form
+        // Runs of three-byte characters are checked two at a time: each lead and each
+        // continuation byte of the pair counts, and so do the narrow leads E0 and ED.
+        {"金帆城西风海岸", "金帆城西风海岸"},
+        {"\xE0\xA4\x85\xED\x9F\xBF\xEF\xBF\xBF" "ab", "\xE0\xA4\x85\xED\x9F\xBF\xEF\xBF\xBF" "ab"},
+        {"金\xE0\x80\x80" "abcd", "金" + r + r + r + "abcd"}, // an overlong three-byte form
+        {"\xED\xA0\x80金abcd", r + r + r + "金abcd"},
+        {"金\xE5\xB8(abcdef", "金" + r + r + "(abcdef"},
+        {"金\xE5(\x86" "abcdef", "金" + r + "(" + r + "abcdef"},
+        {"\xF0\x9F\x98\x80金币abcdef", "\xF0\x9F\x98\x80金币abcdef"}, // four bytes, then three
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(Kestrola::Vexo::Common::DecodeUtf8({reinterpret_cast<const uint8_t*>(in.data()), in.size()}), out) << in;

@@ -44,22 +44,11 @@ std::vector<uint8_t> Append(std::vector<uint8_t> a, const std::vector<uint8_t>& 
     return a;
 }
 
-uint32_t Crc32(const std::vector<uint8_t>& bytes)
-{
-    uint32_t crc = 0xffffffffu;
-    for (uint8_t b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k)
-            crc = (crc & 1) ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return crc ^ 0xffffffffu;
-}
-
 // A chunk around raw records, with its length and a matching check.
 std::vector<uint8_t> RawChunk(const std::vector<uint8_t>& payload)
 {
     const size_t n = payload.size();
-    const uint32_t crc = Crc32(payload);
+    const uint32_t crc = InputLog::Crc32(payload);
     std::vector<uint8_t> chunk(n + 8);
     for (size_t i = 0; i < 4; ++i) {
         chunk[i] = static_cast<uint8_t>(n >> (8 * i));

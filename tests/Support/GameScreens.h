@@ -37,11 +37,13 @@ public:
     // -2 when there is no such controller.
     int Page(std::string_view path, const char* controller);
     // A touch at that point of the screen, in the next frame (outside every window, say).
-    void TouchAt(float x, float y);
+    void TouchAt(float x, float y) { driver->Tap({x, y}); }
+    // A finger dragged across the screen over a few frames (the chart pans with it).
+    void Drag(Toolkit::Vec2 from, Toolkit::Vec2 to) { driver->Drag(from, to, 8); }
     void Frames(int64_t frames) { driver->RunFrames(frames); }
     void Seconds(double seconds) { driver->RunSeconds(seconds); }
     // Game time goes on by that many seconds of the calendar, the player answering the
-    // year's dialogues as they come.
+    // year's dialogues as they come; it stops early when another window pauses the game.
     void Play(double seconds);
 
     UIScope scope;
@@ -86,9 +88,11 @@ inline void GameScreens::Play(double seconds)
     const auto* clock = Logic::Time::TimeLogic::Clock();
     ASSERT_NE(clock, nullptr);
     const int64_t end = clock->GetElapsedTime() + static_cast<int64_t>(seconds * 1e9);
-    for (int frame = 0; clock->GetElapsedTime() < end && frame < 1000000; ++frame) {
+    while (clock->GetElapsedTime() < end) {
         if (Showing("DialogueWindow"))
             Click("DialogueWindow.okBtn");
+        else if (clock->IsPause())
+            return; // another window holds the game: the caller answers it
         else
             driver->RunFrames(1);
     }
@@ -118,14 +122,6 @@ inline int GameScreens::Page(std::string_view path, const char* controller)
         component = window->ContentPane();
     auto ctrl = component ? component->GetController(controller) : nullptr;
     return ctrl ? ctrl->SelectedIndex() : -2;
-}
-
-inline void GameScreens::TouchAt(float x, float y)
-{
-    scope.Screen().Clock().StepFrames(1);
-    const Engine::InputEvent touch[] = {Engine::TouchEvent{0, Engine::TouchPhase::Began, x, y},
-                                        Engine::TouchEvent{0, Engine::TouchPhase::Ended, x, y}};
-    loop->RunFrame(touch);
 }
 
 inline bool GameScreens::Showing(std::string_view window)

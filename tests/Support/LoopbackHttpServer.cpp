@@ -48,7 +48,9 @@ bool WaitReadable(int fd, std::chrono::steady_clock::time_point deadline)
 LoopbackHttpServer::LoopbackHttpServer(std::string response, int maxRequests, std::chrono::milliseconds lifetime)
 {
     m_Listener = BindLoopback(m_Port);
-    if (::listen(m_Listener, maxRequests) != 0) {
+    // The backlog is not the request limit: a server that serves none still has to take
+    // every connection, or a second one would wait for a handshake instead of an answer.
+    if (::listen(m_Listener, SOMAXCONN) != 0) {
         ::close(m_Listener);
         throw std::runtime_error("listen failed");
     }

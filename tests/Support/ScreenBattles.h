@@ -5,6 +5,7 @@
 #include "Logic/Player/AboriginalLogic.h"
 
 #include <memory>
+#include <string>
 
 namespace Kestrola::Vexo::Testing {
 
@@ -23,6 +24,13 @@ inline std::shared_ptr<Logic::Land::LandData> SettledLand(int32_t landId)
         land->BuildLandEvent();
     }
     return land;
+}
+
+// The chart path of a land's picture, which a tap opens its detail with.
+inline std::string ChartLand(int32_t landId)
+{
+    const std::string id = std::to_string(landId);
+    return "LandMap.LandMap_Wnd.LandPage." + id + ".Land_" + id + ".img";
 }
 
 // The land's natives lose their patience: at full hostility they attack.

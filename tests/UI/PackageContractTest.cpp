@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,8 @@ const Bind kBinds[] = {
     {"package_game", "ShipWindow", "name", Kind::Text},
     {"package_game", "ShipWindow", "bloodProgress", Kind::ProgressBar},
     {"package_game", "ShipWindow", "enemyBloodProgress", Kind::ProgressBar},
+    {"package_game", "ShipWindow", "selfEmpty", Kind::Text},
+    {"package_game", "ShipWindow", "enemyEmpty", Kind::Text},
     {"package_game", "ShipWindow", "boatDatailList", Kind::List},
     {"package_game", "ShipWindow", "boatDatailList", Kind::DefaultItem, "ShipCell"},
     {"package_game", "ShipWindow", "AdPage", Kind::Group},
@@ -550,7 +553,7 @@ TEST_F(PackageContractTest, TheCountryWindowHasAButtonForEveryCountry)
 }
 
 // The screens set these controllers to the pages of their states: each has a page per state.
-TEST_F(PackageContractTest, TheFleetScreensControllersHaveAPagePerState)
+TEST_F(PackageContractTest, TheScreensControllersHaveAPagePerState)
 {
     struct Pages {
         const char* component;
@@ -561,12 +564,56 @@ TEST_F(PackageContractTest, TheFleetScreensControllersHaveAPagePerState)
                            Pages{"OpLandItem", "landStateCtrl", 3}, Pages{"GoodsItem", "typeCtrl", 3},
                            Pages{"BoatSlot", "hasCtrl", 2}, Pages{"BoatSlot", "disableCtrl", 2},
                            Pages{"BuildingQueueItem", "buildStateCtrl", 2}, Pages{"BuildBoatWindow", "SelectCtrl", 2},
-                           Pages{"view_home", "BuildingCrtl", 2}, Pages{"BoatDetailPage", "RetractCtrl", 2}}) {
+                           Pages{"view_home", "BuildingCrtl", 2}, Pages{"BoatDetailPage", "RetractCtrl", 2},
+                           Pages{"LandDetailWindow", "landStateCtrl", 3}, Pages{"LandDetailWindow", "workCtrl", 3},
+                           Pages{"LandProgramCom", "workCtrl", 3}, Pages{"LandProgramCom", "hasTaskCtrl", 2},
+                           Pages{"LandProgramCom", "buildQueueShow", 2}, Pages{"BuildingItem", "BuildingShowCtrl", 5},
+                           Pages{"BuildingGroupIcon", "BuildingIconCtrl", 3},
+                           Pages{"BuildingResearchWindow", "researchBtnCrtl", 2}, Pages{"FightTipWindow", "tipsTypeCtrl", 3},
+                           Pages{"AdWindow", "adType", 4}, Pages{"AdBtn", "typeCtrl", 4},
+                           Pages{"HostilityItem", "hostilityCtrl", 2}}) {
         auto component = std::dynamic_pointer_cast<Component>(Packages::CreateObject("package_game", p.component));
         auto controller = component ? component->GetController(p.controller) : nullptr;
         ASSERT_TRUE(controller) << p.component << " " << p.controller;
         EXPECT_EQ(controller->PageCount(), p.count) << p.component << " " << p.controller;
     }
+}
+
+// A key missing from the text table shows as the key itself: every text the game's windows
+// look up is there, with the kinds, states and numbers their keys are made of.
+TEST(PackageContractTextTest, EveryTextKeyTheWindowsShowIsInTheTextTable)
+{
+    std::ifstream in(Testing::SourceTreePath("data/text/systemtips.txt"));
+    ASSERT_TRUE(in);
+    std::set<std::string> keys;
+    for (std::string line; std::getline(in, line);)
+        if (auto equals = line.find('='); !line.empty() && line[0] != '#' && equals != std::string::npos)
+            keys.insert(line.substr(0, equals));
+    std::vector<std::string> wanted{
+        "Coin_Less", "Build_Title", "Boat_Product_Tips", "Boat_Attr_Fire", "Land_Detail_Land", "Land_Detail_Search",
+        "Land_Detail_Distance", "Land_Detail_Tax", "Land_Detail_Build", "Land_Detail_Settlement",
+        "Land_Detail_Prosperity", "Land_Detail_HumanCap", "Land_Detail_Fight", "Land_Detail_TotalRent",
+        "Land_Detail_RentRegime", "Land_Detail_Rent", "Land_Enemy_Lock", "Land_Enemy_Detail", "Land_Fight_Detail",
+        "Land_Goods_Content", "Land_Product_UnlockExplore", "Land_product_UnlockProsperity",
+        "Land_product_UnlockBribery", "Land_Buff_Content", "Land_Build_Btn_1", "Land_Build_Btn_2",
+        "Building_Tips_Effect", "Building_Tips_Time", "Building_Tips_Funding", "Building_Tips_Unlock",
+        "Hostility_CityState", "Hostility_Settlement", "Hostility_Influence", "Hostility_Prosperity",
+        "Hostility_Hostility", "Hostility_Population", "Hostility_Power", "Ad_Num_Tips", "Ad_Btn_Text",
+        "Ad_Content_TaxTips", "Result_NoHistory"};
+    for (int type = 0; type <= 2; ++type)
+        wanted.push_back("Land_Build_" + std::to_string(type));
+    for (int group = 1; group <= 3; ++group)
+        wanted.push_back("Building_Title_" + std::to_string(group));
+    for (const char* state : {"Lock", "Unlock", "Research", "Stop", "Finish"})
+        wanted.push_back(std::string("Building_Btn_") + state);
+    for (int type = 0; type <= 3; ++type) {
+        wanted.push_back("Fight_Tips_Title_" + std::to_string(type));
+        wanted.push_back("Fight_Tips_Content_" + std::to_string(type));
+    }
+    for (const char* kind : {"Tax", "AddAttribute", "AddBlood", "AddSpeed"})
+        wanted.push_back(std::string("Ad_Content_") + kind);
+    for (const auto& key : wanted)
+        EXPECT_TRUE(keys.count(key)) << key;
 }
 
 // Every land of the table has its loader in the page and its component with the children

@@ -9,9 +9,9 @@ using Vexo::Common::BuffType;
 void BuffDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "BuffDataMgr");
-    ReadTableRecords<BuffInfo>(io, [this](std::unique_ptr<BuffInfo> buff) {
-        int32_t id = buff->BuffId();
-        if (!m_dicBuffInfo.Add(id, std::move(buff)))
+    ReadTableRecords(io, m_dicBuffInfo, [this](const BuffInfo& buff) {
+        int32_t id = buff.BuffId();
+        if (!m_dicBuffInfo.KeepLast(id))
             Engine::Log::Warning("BuffDataMgr Load has the same buffId : {}", id);
     });
     io.End();
@@ -21,7 +21,7 @@ const BuffInfo* BuffDataMgr::GetBuffInfo(BuffType type, int32_t parameter) const
 {
     for (const auto& [id, buff] : m_dicBuffInfo)
         if (buff->SubType() == type && buff->Param1() == parameter)
-            return buff.get();
+            return buff;
     return nullptr;
 }
 
@@ -29,7 +29,7 @@ const BuffInfo* BuffDataMgr::GetBuffInfo(BuffType type, int32_t param1, int32_t 
 {
     for (const auto& [id, buff] : m_dicBuffInfo)
         if (buff->SubType() == type && buff->Param1() == param1 && buff->Param2() == param2)
-            return buff.get();
+            return buff;
     return nullptr;
 }
 

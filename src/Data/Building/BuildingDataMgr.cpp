@@ -5,10 +5,7 @@ namespace Kestrola::Vexo::Data::Building {
 void BuildingDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "BuildingDataMgr");
-    ReadTableRecords<BuildingGroup>(io, [this](std::unique_ptr<BuildingGroup> group) {
-        int32_t type = group->Type();
-        m_dicBuilding.Replace(type, std::move(group));
-    });
+    ReadTableRecords(io, m_dicBuilding, [this](const BuildingGroup& group) { m_dicBuilding.ReplaceLast(group.Type()); });
     io.End();
 }
 

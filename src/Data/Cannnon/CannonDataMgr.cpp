@@ -7,9 +7,9 @@ namespace Kestrola::Vexo::Data::Cannnon {
 void CannonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "CannonDataMgr");
-    ReadTableRecords<CannonInfo>(io, [this](std::unique_ptr<CannonInfo> cannon) {
-        int32_t id = cannon->Id();
-        if (!m_dicCannonInfo.Add(id, std::move(cannon)))
+    ReadTableRecords(io, m_dicCannonInfo, [this](const CannonInfo& cannon) {
+        int32_t id = cannon.Id();
+        if (!m_dicCannonInfo.KeepLast(id))
             Engine::Log::Error("CannonDataMgr load has the same cannonId , {}", id);
     });
     io.End();

@@ -11,13 +11,20 @@ using Vexo::Common::EnumName;
 void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "CommonDataMgr");
-    ReadTableRecords<CommonInfo>(io, [this](std::unique_ptr<CommonInfo> info) {
-        CommonType key = info->CurCommonType();
-        if (!m_dicCommonInfo.Add(key, std::move(info)))
+    ReadTableRecords(io, m_dicCommonInfo, [this](const CommonInfo& info) {
+        CommonType key = info.CurCommonType();
+        if (!m_dicCommonInfo.KeepLast(key))
             Engine::Log::Error("CommonDataMgr Load has the same key , {}", EnumName(key));
     });
     LogMissingConstants();
     io.End();
+    IndexByType();
+}
+
+void CommonDataMgr::IndexByType()
+{
+    for (const auto& [key, info] : m_dicCommonInfo)
+        m_ByType[static_cast<uint8_t>(key)] = &*info;
 }
 
 void CommonDataMgr::LogMissingConstants() const

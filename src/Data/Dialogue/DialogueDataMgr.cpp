@@ -9,7 +9,7 @@ using Vexo::Common::DialogueType;
 void DialogueDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "DialogueDataMgr");
-    ReadTableRecords<DialogueInfo>(io, [this](std::unique_ptr<DialogueInfo> info) { m_DialogueList.Add(std::move(info)); });
+    ReadTableRecords(io, m_DialogueList);
     io.End();
 }
 
@@ -21,7 +21,7 @@ const DialogueInfo* DialogueDataMgr::GetDialogueInfo(DialogueType eType, int32_t
         const auto& p = info->Param();
         bool match = p.empty() || (p.size() == 2 && p[0] <= param && param <= p[1]) || (p.size() == 1 && p[0] == param);
         if (match)
-            return info.get();
+            return info;
     }
     return nullptr;
 }
@@ -31,7 +31,7 @@ const DialogueInfo* DialogueDataMgr::GetDialogueInfo(DialogueType eType, int32_t
     for (const auto& info : m_DialogueList) {
         const auto& p = info->Param();
         if (info->CurType() == eType && p.size() == 3 && p[0] == year && p[1] <= param && param <= p[2])
-            return info.get();
+            return info;
     }
     return nullptr;
 }

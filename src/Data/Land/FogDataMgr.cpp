@@ -7,7 +7,7 @@ namespace Kestrola::Vexo::Data::Land {
 void FogDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "FogDataMgr");
-    ReadTableRecords<FogInfo>(io, [this](std::unique_ptr<FogInfo> fog) { m_FogList.Add(std::move(fog)); });
+    ReadTableRecords(io, m_FogList);
     io.End();
 }
 
@@ -16,7 +16,7 @@ const FogInfo* FogDataMgr::GetFogInfoByLandId(int32_t landId) const
     for (const auto& fog : m_FogList) {
         const auto& list = fog->UnlockList();
         if (std::find(list.begin(), list.end(), landId) != list.end())
-            return fog.get();
+            return fog;
     }
     return nullptr;
 }

@@ -7,9 +7,9 @@ namespace Kestrola::Vexo::Data::Land {
 void LandDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "LandDataMgr");
-    ReadTableRecords<LandInfo>(io, [this](std::unique_ptr<LandInfo> land) {
-        int32_t id = land->LandID();
-        if (!m_dicLandInfo.Add(id, std::move(land)))
+    ReadTableRecords(io, m_dicLandInfo, [this](const LandInfo& land) {
+        int32_t id = land.LandID();
+        if (!m_dicLandInfo.KeepLast(id))
             Engine::Log::Warning("LandDataMgr Load has the same landId : {}", id);
     });
     ReadTableRecordList(io, m_AllLineList);

@@ -7,11 +7,10 @@ namespace Kestrola::Vexo::Data::Regime {
 void RegimeDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
     RecordReader io(fs, "RegimeDataMgr");
-    ReadTableRecords<RegimeInfo>(io, [this](std::unique_ptr<RegimeInfo> info) {
-        int32_t id = info->RegimeId();
-        const RegimeInfo* kept = info.get();
-        if (m_dicRegimeInfo.Add(id, std::move(info)))
-            m_RegimeList.push_back(kept);
+    ReadTableRecords(io, m_dicRegimeInfo, [this](const RegimeInfo& info) {
+        int32_t id = info.RegimeId();
+        if (m_dicRegimeInfo.KeepLast(id))
+            m_RegimeList.push_back(&info);
         else
             Engine::Log::Warning("RegimeDataMgr Load has the same regimeId, {}", id);
     });

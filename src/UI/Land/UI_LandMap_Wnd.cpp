@@ -166,9 +166,9 @@ void UI_LandMap_Wnd::MakeSea()
     }
     // The seas' names, faint on the water as on the old charts.
     std::vector<std::pair<std::string, std::vector<Vec2>>> regions;
-    for (const auto& entry : StaticData::LandMgr().AllLand()) {
-        const auto& info = entry.second;
-        auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& r) { return r.first == info->BelongName(); });
+    for (const auto& [landId, info] : StaticData::LandMgr().AllLand()) {
+        const auto& land = *info; // older compilers cannot capture a structured binding
+        auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& r) { return r.first == land.BelongName(); });
         if (it == regions.end())
             it = regions.insert(regions.end(), {info->BelongName(), {}});
         it->second.push_back({info->MarkPoint().x, info->MarkPoint().y});

@@ -1,11 +1,11 @@
 #include "UI/Save/UI_Quit_ConfirmWindow.h"
 
-#include "Toolkit/Packages.h"
 #include "UI/Save/SaveOffer.h"
 #include "UI/Speed/GameSpeed.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 #include <algorithm>
 
@@ -34,12 +34,9 @@ void UI_Quit_ConfirmWindow::ShowInGame()
 
 void UI_Quit_ConfirmWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(
-        Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "QuitConfirmWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "QuitConfirmWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     WindowEx::OnInit();
     BindClick<Toolkit::Object>(*pane, "QuitBtn", *this, &UI_Quit_ConfirmWindow::OnQuitEvent);
     BindClick<Toolkit::Object>(*pane, "backBtn", *this, &UI_Quit_ConfirmWindow::OnBackEvent);

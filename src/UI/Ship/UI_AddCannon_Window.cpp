@@ -9,10 +9,10 @@
 #include "Logic/Boat/CannonData.h"
 #include "Logic/Boat/GoodsData.h"
 #include "Logic/Player/PlayerLogic.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 #include <algorithm>
 
@@ -24,11 +24,9 @@ UI_AddCannon_Window::UI_AddCannon_Window() : WindowEx(WindowData(UIPkgNames::PKG
 
 void UI_AddCannon_Window::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "AddCannonWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "AddCannonWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     WindowEx::OnInit();
     if ((m_CannonList = pane->GetChildAs<Toolkit::List>("list")))
         m_CannonList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderListItem(index, obj); });

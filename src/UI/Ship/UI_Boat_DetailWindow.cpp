@@ -4,8 +4,8 @@
 #include "Common/MessengerEventDef.h"
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Boat/BoatData.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
+#include "UI/WindowPane.h"
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -13,12 +13,9 @@ UI_Boat_DetailWindow::UI_Boat_DetailWindow() : WindowEx(WindowData(UIPkgNames::P
 
 void UI_Boat_DetailWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(
-        Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "SingleBoatDetailWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "SingleBoatDetailWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     m_BoatItem = std::make_unique<UI_Boat_BaseItem>(pane);
     m_DetailItem = std::make_unique<UI_Boat_DetailItem>(pane);
     m_DetailItem->OnInit([this] { Hide(); }, [this] { RefreshCargo(); });

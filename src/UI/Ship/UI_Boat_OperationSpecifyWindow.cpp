@@ -15,10 +15,10 @@
 #include "Logic/Land/LandData.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Land/ProductData.h"
-#include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
 #include "UI/UIPkgNames.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 #include <cfenv>
 #include <cmath>
@@ -81,11 +81,9 @@ std::string UI_Boat_OperationSpecifyWindow::TimeText(float months)
 
 void UI_Boat_OperationSpecifyWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "OperateionWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "OperateionWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     // At the right edge, below the main screen's buttons when the screen is tall enough.
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         SetX(stage->Size().x - Width());

@@ -6,12 +6,12 @@
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Boat/BoatWorkData.h"
-#include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
 #include "UI/Ship/BoatOperate.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 #include <algorithm>
 
@@ -62,12 +62,9 @@ UI_Boat_OperationWindow::UI_Boat_OperationWindow() : WindowEx(WindowData(UIPkgNa
 
 void UI_Boat_OperationWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(
-        Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "BoatOperationWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatOperationWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     WindowEx::OnInit();
     m_GoToBtn = BindClick<Toolkit::Button>(*pane, "goToBtn", *this, &UI_Boat_OperationWindow::OnGoToEvent);
     m_TradeBtn = BindClick<Toolkit::Button>(*pane, "tradeBtn", *this, &UI_Boat_OperationWindow::OnTradeEvent);

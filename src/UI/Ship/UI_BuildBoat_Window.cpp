@@ -13,10 +13,10 @@
 #include "Logic/Buff/BuffData.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Player/PlayerLogic.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 #include <algorithm>
 
@@ -30,11 +30,9 @@ UI_BuildBoat_Window::UI_BuildBoat_Window() : WindowEx(WindowData(UIPkgNames::PKG
 
 void UI_BuildBoat_Window::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "BuildBoatWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildBoatWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     m_SelectedCtrl = pane->GetController("SelectCtrl");
     if ((m_BoatList = pane->GetChildAs<Toolkit::List>("boatList")))
         m_BoatList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderListBoatItem(index, obj); });

@@ -54,10 +54,12 @@ void UI_HostilityInfo_Item::OnCreate(Toolkit::ObjectPtr root)
     m_ShowTransition = m_RootComponent->GetTransition("show");
 }
 
-void UI_HostilityInfo_Item::RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role)
+void UI_HostilityInfo_Item::RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle)
 {
     m_bEnable = true;
     m_CurRoleData = role;
+    if (m_BattleBtn)
+        m_BattleBtn->SetEnabled(role && canBattle);
     if (!role)
         return;
     if (m_HostilityCtrl)

@@ -23,7 +23,8 @@ public:
     UI_HostilityInfo_Item(Toolkit::ObjectPtr root, RoleEvent lookOverEvent, RoleEvent battleEvent);
 
     void OnCreate(Toolkit::ObjectPtr root) override;
-    void RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role);
+    // canBattle: no force of the land fights, so a battle may start; else the button is grayed.
+    void RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle);
     void PlayShow();
     void OnHide() override;
 

@@ -76,9 +76,17 @@ void UI_HostilityList_Window::RenderListHostilityItem(int index, Toolkit::Object
         item = std::make_unique<UI_HostilityInfo_Item>(
             obj.shared_from_this(), [this](const auto& role) { OnLookOverEvent(role); },
             [this](const auto& role) { OnBattleEvent(role); });
-    item->RefreshItem(m_RoleDataList[static_cast<size_t>(index)].lock());
+    item->RefreshItem(m_RoleDataList[static_cast<size_t>(index)].lock(), !AnyFights());
     if (index >= 3 && index <= 5)
         item->PlayShow();
+}
+
+bool UI_HostilityList_Window::AnyFights() const
+{
+    return std::any_of(m_RoleDataList.begin(), m_RoleDataList.end(), [](const auto& weak) {
+        auto shown = weak.lock();
+        return shown && shown->IsFight();
+    });
 }
 
 void UI_HostilityList_Window::OnLookOverEvent(const std::shared_ptr<Logic::Player::RoleData>& role)
@@ -89,11 +97,7 @@ void UI_HostilityList_Window::OnLookOverEvent(const std::shared_ptr<Logic::Playe
 
 void UI_HostilityList_Window::OnBattleEvent(const std::shared_ptr<Logic::Player::RoleData>& role)
 {
-    const bool anyFights = std::any_of(m_RoleDataList.begin(), m_RoleDataList.end(), [](const auto& weak) {
-        auto shown = weak.lock();
-        return shown && shown->IsFight();
-    });
-    if (!role || anyFights)
+    if (!role || AnyFights())
         return;
     // Hidden first: the battle's tips then open over the map.
     Hide();

@@ -30,6 +30,8 @@ private:
     void RenderListHostilityItem(int index, Toolkit::Object& obj);
     void OnLookOverEvent(const std::shared_ptr<Logic::Player::RoleData>& role);
     void OnBattleEvent(const std::shared_ptr<Logic::Player::RoleData>& role);
+    // A force of the land fights: no other battle may start from the list.
+    bool AnyFights() const;
     void OnLandFightFinish(int32_t landId);
 
     std::shared_ptr<Toolkit::List> m_HostilityList;

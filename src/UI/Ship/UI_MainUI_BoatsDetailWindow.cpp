@@ -1,8 +1,8 @@
 #include "UI/Ship/UI_MainUI_BoatsDetailWindow.h"
 
 #include "Logic/Boat/BoatLogic.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
+#include "UI/WindowPane.h"
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -10,11 +10,9 @@ UI_MainUI_BoatsDetailWindow::UI_MainUI_BoatsDetailWindow() : WindowEx(WindowData
 
 void UI_MainUI_BoatsDetailWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "BoatsDetailWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatsDetailWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     if ((m_DetailList = pane->GetChildAs<Toolkit::List>("list")))
         m_DetailList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderListItem(index, obj); });
     WindowEx::OnInit();

@@ -2,9 +2,9 @@
 
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Boat/BoatData.h"
-#include "Toolkit/Packages.h"
 #include "UI/UIPkgNames.h"
 #include "UI/WindowHandler.h"
+#include "UI/WindowPane.h"
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -12,12 +12,9 @@ UI_SellBoat_ConfirmWindow::UI_SellBoat_ConfirmWindow() : WindowEx(WindowData(UIP
 
 void UI_SellBoat_ConfirmWindow::OnInit()
 {
-    auto pane = std::dynamic_pointer_cast<Toolkit::Component>(
-        Toolkit::Packages::CreateObject(UIPkgNames::PKG_GAMING, "SellBoatConfirmWindow"));
+    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "SellBoatConfirmWindow");
     if (!pane)
         return;
-    SetContentPane(pane);
-    Center();
     WindowEx::OnInit();
     m_BaseItem = std::make_unique<UI_Boat_BaseItem>(pane);
     m_TipsText = pane->GetChildAs<Toolkit::TextField>("tips");

@@ -1,10 +1,7 @@
 #include "UI/Ship/UI_ShipDetail_Item.h"
 
-#include "Data/Boat/BoatInfo.h"
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Boat/BoatData.h"
-#include "Toolkit/Packages.h"
-#include "UI/UIPkgNames.h"
 
 #include <string>
 
@@ -25,11 +22,9 @@ UI_ShipDetail_Item::UI_ShipDetail_Item(Toolkit::ObjectPtr root, BoatEvent detail
 
 void UI_ShipDetail_Item::OnCreate(Toolkit::ObjectPtr root)
 {
-    UIBase::OnCreate(std::move(root));
+    UI_Boat_BaseItem::OnCreate(std::move(root));
     if (!m_RootComponent)
         return;
-    m_BoatIcon = m_RootComponent->GetChildAs<Toolkit::Loader>("icon");
-    m_TextName = m_RootComponent->GetChildAs<Toolkit::TextField>("title");
     m_BloodSlider = m_RootComponent->GetChildAs<Toolkit::ProgressBar>("bloodProgress");
     m_TextFireName = m_RootComponent->GetChildAs<Toolkit::TextField>("name");
     m_TextFireValue = m_RootComponent->GetChildAs<Toolkit::TextField>("fire");
@@ -61,11 +56,9 @@ void UI_ShipDetail_Item::Show(const Logic::Boat::BoatData& boat)
         m_TextFireName->SetText(Data::Tips::SystemTips::GetTipsContent("Boat_Attr_Fire"));
     if (m_TextFireValue)
         m_TextFireValue->SetText(std::to_string(boat.GetAttributeValue(BoatAttr::Fire)));
-    const auto* info = boat.CurBoatInfo();
-    if (m_BoatIcon)
-        m_BoatIcon->SetUrl(info ? Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, info->IconName()) : std::string());
-    if (m_TextName)
-        m_TextName->SetText(info ? info->Name() : std::string());
+    // The type's icon and name; the base's own, not this refresh again.
+    m_CurBoatInfo = boat.CurBoatInfo();
+    UI_Boat_BaseItem::RefreshItem();
 }
 
 } // namespace Kestrola::Vexo::UI::Ship

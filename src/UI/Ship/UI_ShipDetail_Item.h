@@ -1,10 +1,9 @@
 #pragma once
 #include "Common/Callback.h"
 #include "Toolkit/Button.h"
-#include "Toolkit/Loader.h"
 #include "Toolkit/ProgressBar.h"
 #include "Toolkit/TextField.h"
-#include "UI/UIBase.h"
+#include "UI/Ship/UI_Boat_BaseItem.h"
 
 #include <memory>
 
@@ -16,8 +15,9 @@ namespace Kestrola::Vexo::UI::Ship {
 
 // One boat in the ship information window: its type's icon and name, its blood and fire,
 // and a button for its details.
-class UI_ShipDetail_Item final : public UIBase {
+class UI_ShipDetail_Item final : public UI_Boat_BaseItem {
 public:
+    using UI_Boat_BaseItem::RefreshItem;
     using BoatEvent = Common::Callback<const std::shared_ptr<Logic::Boat::BoatData>&>;
 
     UI_ShipDetail_Item(Toolkit::ObjectPtr root, BoatEvent detailsEvent);
@@ -26,13 +26,11 @@ public:
     // Shows the boat, hidden until the list's reveal shows it.
     void RefreshItem(const std::shared_ptr<Logic::Boat::BoatData>& boat);
     // The same boat again, as it is now.
-    void RefreshItem();
+    void RefreshItem() override;
 
 private:
     void Show(const Logic::Boat::BoatData& boat);
 
-    std::shared_ptr<Toolkit::Loader> m_BoatIcon;
-    std::shared_ptr<Toolkit::TextField> m_TextName;
     std::shared_ptr<Toolkit::ProgressBar> m_BloodSlider;
     std::shared_ptr<Toolkit::TextField> m_TextFireName;
     std::shared_ptr<Toolkit::TextField> m_TextFireValue;

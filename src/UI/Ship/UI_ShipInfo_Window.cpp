@@ -162,7 +162,8 @@ void UI_ShipInfo_Window::RenderListShipItem(int index, Toolkit::Object& obj)
     obj.SetName("cell" + std::to_string(index + 1));
     auto& item = m_DicFightBoatMap[&obj];
     if (!item)
-        item = std::make_unique<UI_ShipInfo_Item>(obj.shared_from_this(), BoatDetailsEvent{});
+        item = std::make_unique<UI_ShipInfo_Item>(
+            obj.shared_from_this(), [](const auto& boat, bool isEnemy) { UIWindows::ShowBoatDetailWindow(boat, isEnemy); });
     item->RefreshItem(boat ? (self ? TargetType::Self : TargetType::Enemy) : TargetType::None, boat);
     if (std::find(m_ShipItemList.begin(), m_ShipItemList.end(), item.get()) == m_ShipItemList.end())
         m_ShipItemList.push_back(item.get());

@@ -28,7 +28,6 @@ namespace Kestrola::Vexo::UI::Ship {
 // open closes it.
 class UI_ShipInfo_Window final : public WindowEx {
 public:
-    using BoatDetailsEvent = Common::Callback<const std::shared_ptr<Logic::Boat::BoatData>&, bool>;
 
     UI_ShipInfo_Window();
 

@@ -29,11 +29,12 @@ struct AdDialogueScreenTest : ::testing::Test {
 
 } // namespace
 
-TEST_F(AdDialogueScreenTest, TheTaxOfferShowsWhatItPaysAndWatchingItPaysOnceAndCloses)
+TEST_F(AdDialogueScreenTest, TheMainScreensTaxOfferShowsWhatItPaysAndWatchingItPaysItOnce)
 {
     EXPECT_EQ(UI::Ad::UI_Ad_Window::TaxReward(750), 4125u) << "3000 + 1.5 × 750";
-    UI::UIWindows::ShowAdWindow(AdType::Tax, Pay());
+    game.Click("view_home.taxBtn");
     const auto reward = UI::Ad::UI_Ad_Window::TaxReward(Logic::Land::LandLogic::CaculateTotalTax());
+    const uint64_t coin = PlayerLogic::CurCoin();
     EXPECT_EQ(game.Text("AdWindow.content"), "观看影像，立即收取" + std::to_string(reward) + "金币税款");
     EXPECT_EQ(game.Text("AdWindow.n10"), "奖励＝当前总税收×1.5＋3000");
     EXPECT_EQ(game.Text("AdWindow.AdBtn.title"), "剩余3/3次");
@@ -41,7 +42,8 @@ TEST_F(AdDialogueScreenTest, TheTaxOfferShowsWhatItPaysAndWatchingItPaysOnceAndC
     EXPECT_EQ(game.Page("AdWindow.AdBtn", "typeCtrl"), 0);
     Engine::LogCapture log;
     game.Click("AdWindow.AdBtn");
-    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(PlayerLogic::CurCoin(), coin + reward) << "the reward the offer showed";
+    EXPECT_EQ(PlayerLogic::CurTaxNum(), 2);
     EXPECT_FALSE(game.Showing("AdWindow"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Debug, "税收观看点击完成"));
 }

@@ -1,6 +1,7 @@
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
 #include "Engine/Log.h"
+#include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Player/PlayerLogic.h"
@@ -10,6 +11,7 @@
 #include "ThirdTool/SDKMain.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/ProgressBar.h"
+#include "UI/Ship/UI_Boat_DetailWindow.h"
 #include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +72,7 @@ TEST_F(HostilityScreenTest, TheListsBattleButtonLaunchesABattleThePlayerBegan)
     EXPECT_EQ(game.Text(force + "cityState"), "聚落：硫磺土寨");
     EXPECT_EQ(game.Text(force + "hostility"), "敌意：0");
     EXPECT_EQ(game.Page("HostilityListWindow.hostilityList.force1", "hostilityCtrl"), 0);
+    EXPECT_TRUE(game.CanClick(force + "battleBtn"));
     game.Click(force + "battleBtn");
     EXPECT_FALSE(game.Showing("HostilityListWindow"));
     auto fight = FightLogic::GetFightLandData(kSulphurReef);
@@ -86,7 +89,10 @@ TEST_F(HostilityScreenTest, NoBattleStartsFromTheListWhileAForceOfTheLandFights)
     EXPECT_EQ(game.Page("HostilityListWindow.hostilityList.force1", "hostilityCtrl"), 1);
     EXPECT_TRUE(game.Showing("HostilityListWindow.hostilityList.force1.fighting"));
     auto fight = FightLogic::GetFightLandData(kSulphurReef);
-    game.Click("HostilityListWindow.hostilityList.force1.battleBtn");
+    EXPECT_FALSE(game.CanClick("HostilityListWindow.hostilityList.force1.battleBtn")) << "grayed while the force fights";
+    // Pressed anyway, as a touch on a grayed button would be delivered: nothing starts.
+    Toolkit::Event press;
+    game.scope.Driver().Find("HostilityListWindow.hostilityList.force1.battleBtn")->Emit(press);
     EXPECT_TRUE(game.Showing("HostilityListWindow")) << "the button does nothing";
     EXPECT_FALSE(game.Showing("FightTipWindow"));
     EXPECT_EQ(FightLogic::GetFightLandData(kSulphurReef), fight);
@@ -114,6 +120,14 @@ TEST_F(HostilityScreenTest, LookingOverAForceShowsBothSidesBoatsAndWithoutABattl
     game.Frames(30);
     EXPECT_TRUE(game.Showing("ShipWindow.boatDatailList.cell2.shipLoader")) << "revealed after the show";
     EXPECT_TRUE(game.Showing("HostilityListWindow")) << "the list stays under it";
+    EXPECT_EQ(game.Text("ShipWindow.boatDatailList.cell2.shipLoader.ShipEnemyDetailItem.fire"),
+              std::to_string(natives->BoatDatas().front()->GetBoatFireValue()));
+
+    game.Click("ShipWindow.boatDatailList.cell2.shipLoader.ShipEnemyDetailItem.detailsBtn");
+    auto detail = std::dynamic_pointer_cast<UI::Ship::UI_Boat_DetailWindow>(game.scope.Driver().Find("SingleBoatDetailWindow"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->IsShowing());
+    EXPECT_TRUE(detail->IsEnemyBoat()) << "a rival's boat";
 }
 
 TEST_F(HostilityScreenTest, ABattleAdvertWatchedInTheShipWindowIsPaidOnceToTheBattle)

@@ -6,6 +6,7 @@
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Time/TimeLogic.h"
 #include "Support/GameScreens.h"
+#include "Support/ScreenBattles.h"
 #include "Toolkit/ProgressBar.h"
 #include "UI/Land/UI_Land_DetailWindow.h"
 #include "UI/UIWindows.h"
@@ -26,8 +27,8 @@ namespace {
 
 // 硫磺礁 near the third country's home: no man's land with natives, known at the start;
 // 熔岩海峡 beside it.
-constexpr int32_t kSulphurReef = 32;
-constexpr int32_t kLavaStrait = 36;
+using Testing::kLavaStrait;
+using Testing::kSulphurReef;
 
 struct LandDetailScreenTest : ::testing::Test {
     void SetUp() override
@@ -39,6 +40,12 @@ struct LandDetailScreenTest : ::testing::Test {
     // What a boat's exploration would have done: the land can be settled.
     void Explored() { land->UpdateExplore(60); }
     void Open() { UI::UIWindows::ShowLandDetailWindow(land); }
+    // As the player opens it: the chart dragged until the land is in view, then a tap on it.
+    void TapOnChart()
+    {
+        game.Drag({1100, 300}, {1100, 900});
+        game.Click(Testing::ChartLand(kSulphurReef));
+    }
     // Settled by the window's own button.
     void Settled()
     {
@@ -71,7 +78,7 @@ struct LandDetailScreenTest : ::testing::Test {
 TEST_F(LandDetailScreenTest, FoundASettlementQueueAPaidTaskAndSeeItDoneInGameTime)
 {
     Explored();
-    Open();
+    TapOnChart();
     EXPECT_EQ(game.Text("LandDetailWindow.name"), "硫磺礁");
     EXPECT_EQ(game.Text("LandDetailWindow.land"), "区域：赤岩群岛");
     EXPECT_EQ(game.Text("LandDetailWindow.search"), "探索度：60");
@@ -102,7 +109,7 @@ TEST_F(LandDetailScreenTest, FoundASettlementQueueAPaidTaskAndSeeItDoneInGameTim
     const uint64_t prosperity = land->Prosperity();
     const double duration = land->CurBuildData()->CurTaskDuration();
     game.Play(duration / 2);
-    Open();
+    game.Click(Testing::ChartLand(kSulphurReef));
     EXPECT_GT(Running(), 0) << "the running task's progress";
     game.Click("LandDetailWindow.closeBtn");
     game.Play(duration / 2 + 1);

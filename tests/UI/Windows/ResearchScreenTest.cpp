@@ -48,7 +48,7 @@ struct ResearchScreenTest : ::testing::Test {
     // Opens the tree, taps the cell and presses the research window's button.
     void Press(int cell)
     {
-        UI::UIWindows::ShowBuildingWindow();
+        game.Click("view_home.n32");
         game.Click(Cell(cell));
         game.Click("BuildingResearchWindow.reaearchBtn");
     }
@@ -62,7 +62,7 @@ struct ResearchScreenTest : ::testing::Test {
 
 TEST_F(ResearchScreenTest, StartStopAndResumeAResearchAndSeeItsEffect)
 {
-    UI::UIWindows::ShowBuildingWindow();
+    game.Click("view_home.n32");
     EXPECT_EQ(game.Text("BuildingWindow.buildingList.group1.buildingIcon.name"), "海军与造船");
     EXPECT_EQ(game.Text(Cell(1) + ".name"), "船坞扩建");
     EXPECT_EQ(State(1), 1);
@@ -89,7 +89,7 @@ TEST_F(ResearchScreenTest, StartStopAndResumeAResearchAndSeeItsEffect)
     EXPECT_EQ(Building(1).Status(), BuildingStatus::Stop) << "a paused research waits";
 
     const int32_t limit = Logic::Boat::BoatLogic::BoatNumMax();
-    UI::UIWindows::ShowBuildingWindow();
+    game.Click("view_home.n32");
     game.Click(Cell(1));
     EXPECT_EQ(game.Text("BuildingResearchWindow.reaearchBtn"), "继续研究");
     game.Click("BuildingResearchWindow.reaearchBtn");
@@ -98,7 +98,7 @@ TEST_F(ResearchScreenTest, StartStopAndResumeAResearchAndSeeItsEffect)
     game.Play(10);
     EXPECT_EQ(Building(1).Status(), BuildingStatus::Finish);
     EXPECT_EQ(Logic::Boat::BoatLogic::BoatNumMax(), limit + 2) << "its effect";
-    UI::UIWindows::ShowBuildingWindow();
+    game.Click("view_home.n32");
     EXPECT_EQ(State(1), 4);
     EXPECT_EQ(State(2), 1) << "the buildings it opens";
     EXPECT_EQ(State(4), 1);
@@ -140,7 +140,7 @@ TEST_F(ResearchScreenTest, AStartThePurseCannotPayForLeavesTheRunningResearchAlo
 
 TEST_F(ResearchScreenTest, AShortRowKeepsTheGridsShapeWithAnEmptyCell)
 {
-    UI::UIWindows::ShowBuildingWindow();
+    game.Click("view_home.n32");
     const auto& tree = *BuildingLogic::BuildingDataList()[0];
     ASSERT_EQ(tree.Column(), 3);
     ASSERT_EQ(tree.Count(), 11) << "four rows, the last of two";

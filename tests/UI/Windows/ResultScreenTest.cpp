@@ -28,7 +28,8 @@ TEST(ResultScreenTest, AWholeGameEndsInTheResultWithItsHistoryAndReturnsHomeWith
     const size_t timersAtStart = TimeLogic::TimersInUse();
     auto land = Logic::Land::LandLogic::GetLandDataById(Testing::kSulphurReef);
     land->UpdateExplore(60);
-    UI::UIWindows::ShowLandDetailWindow(land);
+    game.Drag({1100, 300}, {1100, 900});
+    game.Click(Testing::ChartLand(Testing::kSulphurReef));
     game.Click("LandDetailWindow.BuildSettlementBtn");
     game.Click("LandDetailWindow.closeBtn");
     EXPECT_GT(TimeLogic::TimersInUse(), timersAtStart) << "the settlement's work runs on timers";
