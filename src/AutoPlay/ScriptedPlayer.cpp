@@ -11,6 +11,9 @@
 #include "Logic/Player/RoleData.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 namespace Kestrola::Vexo::AutoPlay {
 
@@ -38,33 +41,44 @@ bool IsForeignHome(const Logic::Land::LandData& land)
     return !land.CurLandInfo() || land.CurLandInfo()->Type() == Common::LandType::RegimeLead;
 }
 
-// More exploring would open something: the settlement threshold, a product or a fog.
-bool WantsExploring(const Logic::Land::LandData& land)
-{
-    const uint64_t explore = land.Explore();
-    if (static_cast<float>(explore) < CommonValue(Common::CommonType::BuildSettlementSearch))
-        return true;
-    for (const auto& product : land.ProductList())
-        if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
-            return true;
-    for (const auto* fog : LandLogic::CurLockFogList())
-        if (fog->TargetLandId() == land.CurLandId() && fog->Explore() >= 0 &&
-            static_cast<uint64_t>(fog->Explore()) > explore)
-            return true;
-    return false;
-}
+// What exploring a land could still open, as it stands for one turn (exploration moves
+// only while the calendar runs): the settlement threshold, the products and the fogs.
+class ExploreNeeds {
+public:
+    ExploreNeeds() : m_SettlementSearch(CommonValue(Common::CommonType::BuildSettlementSearch))
+    {
+        // The most exploration a closed fog over each land asks for.
+        for (const auto* fog : LandLogic::CurLockFogList())
+            if (fog->Explore() >= 0)
+                m_FogNeeds.emplace_back(fog->TargetLandId(), fog->Explore());
+        std::sort(m_FogNeeds.begin(), m_FogNeeds.end());
+    }
 
-// The most hostile force on the land, or none.
-std::shared_ptr<Logic::Player::RoleData> MostHostile(const Logic::Land::LandData& land)
-{
-    auto roles = land.GetRoleDatas();
-    return roles.empty() ? nullptr : roles.front();
-}
+    // More exploring would open something: the settlement threshold, a product or a fog.
+    bool Wants(const Logic::Land::LandData& land) const
+    {
+        const uint64_t explore = land.Explore();
+        if (static_cast<float>(explore) < m_SettlementSearch)
+            return true;
+        for (const auto& product : land.ProductList())
+            if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
+                return true;
+        // The last of the land's entries holds its highest need.
+        auto next = std::upper_bound(m_FogNeeds.begin(), m_FogNeeds.end(),
+                                     std::pair{land.CurLandId(), std::numeric_limits<int32_t>::max()});
+        return next != m_FogNeeds.begin() && std::prev(next)->first == land.CurLandId() &&
+               static_cast<uint64_t>(std::prev(next)->second) > explore;
+    }
+
+private:
+    float m_SettlementSearch;
+    std::vector<std::pair<int32_t, int32_t>> m_FogNeeds; // (land, need), sorted
+};
 
 // The land's most hostile force is halfway to a guard's call.
 bool InDanger(const Logic::Land::LandData& land)
 {
-    auto rival = MostHostile(land);
+    auto rival = land.MostHostileRole();
     return rival && rival->EnemyValue() >= kGuardHostility / 2;
 }
 
@@ -74,7 +88,7 @@ bool IsGuard(const Logic::Boat::BoatData& boat)
     if (boat.CurBoatState() != BoatState::Free || boat.GetBoatFireValue() <= 0 ||
         boat.DelongLandId() == LandLogic::CurMainLandId())
         return false;
-    auto land = LandLogic::GetLandDataById(boat.DelongLandId());
+    const auto* land = LandLogic::FindLandData(boat.DelongLandId());
     return land && land->CurBuildData();
 }
 
@@ -128,12 +142,16 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
 {
     std::vector<LandPtr> tradeLands;
     std::vector<LandPtr> exploreLands;
+    tradeLands.reserve(lands.size());
+    exploreLands.reserve(lands.size());
+    const ExploreNeeds needs;
     for (const auto& land : lands) {
         if (land->hasUnlockProduct())
             tradeLands.push_back(land);
-        if (WantsExploring(*land))
+        if (needs.Wants(*land))
             exploreLands.push_back(land);
     }
+    const std::vector<LandPtr> none;
     // A copy: an order may change the fleet's list.
     const auto fleet = BoatLogic::CurAllBoatDataList();
     const size_t maxGuards = fleet.size() / kGuardShare;
@@ -144,7 +162,7 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
         explorers += boat->CurBoatState() == BoatState::Search;
     const auto order = [&](const BoatPtr& boat) {
         const bool wasExploring = boat->CurBoatState() == BoatState::Search;
-        OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
+        OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : none);
         explorers += (boat->CurBoatState() == BoatState::Search) - wasExploring;
     };
     for (const auto& boat : fleet) {
@@ -152,20 +170,20 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
         case BoatState::None:
         case BoatState::Free:
             // A guard stays while its land is in danger and the guards are few enough.
-            if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::GetLandDataById(boat->DelongLandId())))
+            if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::FindLandData(boat->DelongLandId())))
                 ++guards;
             else
                 order(boat);
             break;
         case BoatState::Search: {
-            auto land = LandLogic::GetLandDataById(boat->WorkLandId());
-            if (!land || !WantsExploring(*land))
+            const auto* land = LandLogic::FindLandData(boat->WorkLandId());
+            if (!land || !needs.Wants(*land))
                 order(boat);
             break;
         }
         case BoatState::Trade:
             if (!exploreLands.empty() && Chance(2))
-                OrderBoat(boat, {}, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
+                OrderBoat(boat, none, explorers < maxExplorers ? exploreLands : none);
             break;
         default: break;
         }
@@ -207,7 +225,7 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
     LandPtr target;
     int32_t danger = kGuardHostility - 1;
     for (const auto& land : lands) {
-        auto rival = land->CurBuildData() ? MostHostile(*land) : nullptr;
+        auto rival = land->CurBuildData() ? land->MostHostileRole() : nullptr;
         if (rival && rival->EnemyValue() > danger && BoatLogic::FilterFightByLandId(land->CurLandId()) <= 0) {
             target = land;
             danger = rival->EnemyValue();
