@@ -9,6 +9,7 @@
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RoleData.h"
+#include "UI/Ship/UI_BuildBoat_Window.h"
 
 #include <algorithm>
 #include <iterator>
@@ -92,11 +93,7 @@ bool IsGuard(const Logic::Boat::BoatData& boat)
     return land && land->CurBuildData();
 }
 
-uint64_t BoatCost(int32_t price)
-{
-    const auto* buff = Logic::Buff::BuffLogic::GetBuffData(static_cast<int32_t>(Common::BuffType::BuildingBoatCoin));
-    return static_cast<uint64_t>(std::max(0, buff ? buff->BuildingBoatCoin(price) : price));
-}
+uint64_t BoatCost(int32_t price) { return UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(price); }
 
 } // namespace
 
@@ -111,10 +108,10 @@ void ScriptedPlayer::OnGameStart(uint64_t seed)
 void ScriptedPlayer::OnFrame(int64_t gameFrame)
 {
     if (gameFrame % m_ActEveryFrames == 0)
-        Act();
+        TakeTurn();
 }
 
-void ScriptedPlayer::Act()
+void ScriptedPlayer::TakeTurn()
 {
     ++m_Counts.turns;
     std::vector<LandPtr> lands;
@@ -197,7 +194,7 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
     if (boat->CurBoatState() == BoatState::Free && Chance(30))
         for (const auto& land : tradeLands)
             if (land->CurBuildData() && Logic::Player::FightEntry().HasFight(land->CurLandId()) &&
-                BoatLogic::OnBoatTaskEvent(boat, BoatState::Sail, land->CurLandId()))
+                m_Hands->SendBoat(boat, BoatState::Sail, land->CurLandId()))
                 return true;
     const bool trade = !tradeLands.empty() && (exploreLands.empty() || Chance(60));
     const auto& targets = trade ? tradeLands : exploreLands;
@@ -205,7 +202,7 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
         return false;
     for (int i = 0; i < kTries; ++i) {
         const auto& land = Pick(targets);
-        if (BoatLogic::OnBoatTaskEvent(boat, trade ? BoatState::Trade : BoatState::Search, land->CurLandId())) {
+        if (m_Hands->SendBoat(boat, trade ? BoatState::Trade : BoatState::Search, land->CurLandId())) {
             ++(trade ? m_Counts.tradeOrders : m_Counts.exploreOrders);
             return true;
         }
@@ -217,7 +214,8 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
 {
     if (!Chance(20))
         return;
-    const auto& fleet = BoatLogic::CurAllBoatDataList();
+    // A copy: on the screens the fleet changes while the hands run frames.
+    const auto fleet = BoatLogic::CurAllBoatDataList();
     const auto guards = std::count_if(fleet.begin(), fleet.end(), [](const auto& boat) { return IsGuard(*boat); });
     if (static_cast<size_t>(guards) * kGuardShare >= fleet.size())
         return;
@@ -236,7 +234,7 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
     for (const auto& boat : fleet)
         if (boat->GetBoatFireValue() > 0 && !IsGuard(*boat) &&
             (boat->CurBoatState() == BoatState::Free || boat->CurBoatState() == BoatState::Trade) &&
-            BoatLogic::OnBoatTaskEvent(boat, BoatState::Sail, target->CurLandId())) {
+            m_Hands->SendBoat(boat, BoatState::Sail, target->CurLandId())) {
             ++m_Counts.guardOrders;
             return;
         }
@@ -245,13 +243,13 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
 void ScriptedPlayer::WorkLands(const std::vector<LandPtr>& lands)
 {
     for (const auto& land : lands) {
-        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && land->BuildLandEvent())
+        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && m_Hands->Settle(land))
             ++m_Counts.worksStarted;
         const auto& work = land->CurBuildData();
         if (!work || work->TaskNum() >= kTasksAhead || !Chance(60))
             continue;
         const auto cost = static_cast<uint64_t>(std::max(0.0f, work->CalculateBaseCost()));
-        if (PlayerLogic::CurCoin() >= cost + Reserve() && land->OnAddTaskEvent())
+        if (PlayerLogic::CurCoin() >= cost + Reserve() && m_Hands->QueueTask(land))
             ++m_Counts.tasksQueued;
     }
 }
@@ -275,17 +273,13 @@ void ScriptedPlayer::Research()
             }
     // The building window's order: start or resume the tapped one, then stop the others.
     if (!stopped.empty()) {
-        stopped.front()->RecoverResearch();
-        BuildingLogic::StopOtherResearch(stopped.front()->BuildingId());
+        m_Hands->Research(*stopped.front());
         return;
     }
     if (open.empty() || !Chance(50))
         return;
-    auto* building = Pick(open);
-    if (building->StartResearch()) {
-        BuildingLogic::StopOtherResearch(building->BuildingId());
+    if (m_Hands->Research(*Pick(open)))
         ++m_Counts.researchStarted;
-    }
 }
 
 void ScriptedPlayer::BuildBoats()
@@ -301,9 +295,7 @@ void ScriptedPlayer::BuildBoats()
         }
     if (affordable.empty())
         return;
-    // The shipyard's order: pay first, then queue.
-    const auto [boatId, cost] = Pick(affordable);
-    if (PlayerLogic::OnReduceCoinEvent(cost) && BoatLogic::AddBuildBoatEvent(boatId, cost))
+    if (m_Hands->BuildBoat(Pick(affordable).first))
         ++m_Counts.boatsOrdered;
 }
 
@@ -333,11 +325,8 @@ void ScriptedPlayer::FitCannons()
         if (room <= 0 || coin <= Reserve())
             continue;
         const auto num = static_cast<int32_t>(std::min<uint64_t>(static_cast<uint64_t>(room), (coin - Reserve()) / price));
-        if (num > 0 && PlayerLogic::OnReduceCoinEvent(price * static_cast<uint64_t>(num))) {
-            boat->AddGoods(std::make_shared<Logic::Boat::GoodsData>(Common::GoodsType::Cannon, cannon->Id(),
-                                                             static_cast<float>(price), num));
+        if (num > 0 && m_Hands->AddCannons(boat, *cannon, num))
             m_Counts.cannonsBought += num;
-        }
         return;
     }
 }
@@ -356,8 +345,8 @@ void ScriptedPlayer::StartBattles(const std::vector<LandPtr>& lands)
         const auto& rival = roles.front();
         if (rival->EnemyValue() >= kBattleHostility && BoatLogic::FilterFightByLandId(land->CurLandId()) > 0 &&
             land->CalculateTotalFight() > rival->CalculateTotalFight()) {
-            rival->OnFight();
-            ++m_Counts.battlesStarted;
+            if (m_Hands->Battle(land))
+                ++m_Counts.battlesStarted;
             return;
         }
     }
@@ -373,13 +362,8 @@ void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
         if (!land->CurBuildData() || !Logic::Fight::FightLogic::GetFightLandData(land->CurLandId()))
             continue;
         const auto kind = static_cast<Common::AdType>(m_Random.Range(2, 5));
-        const bool spent = kind == Common::AdType::AddAttribute ? PlayerLogic::SpendAddAttribute()
-                           : kind == Common::AdType::AddBlood   ? PlayerLogic::SpendAddBlood()
-                                                                : PlayerLogic::SpendAddSpeed();
-        if (spent) {
-            Logic::Fight::FightLogic::OnAdAttributeEvent(kind, land->CurLandId());
+        if (m_Hands->Advert(kind, land->CurLandId()))
             ++m_Counts.adverts;
-        }
         return;
     }
 }
@@ -392,24 +376,19 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
     case 0:
         // The land detail window refunds a waiting task.
         for (const auto& land : lands)
-            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && land->OnCancelTaskEvent()) {
+            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && m_Hands->CancelTask(land)) {
                 ++m_Counts.cancels;
                 return;
             }
         return;
     case 1:
-        // The shipyard refunds the last order in full, then takes it off the queue.
-        if (const auto queue = BoatLogic::AllBuildingBoatList(); !queue.empty()) {
-            PlayerLogic::OnAddCoinEvent(queue.back()->CostPrice());
-            if (BoatLogic::RemoveBuildBoatEvent(queue.back()))
-                ++m_Counts.cancels;
-        }
+        // The shipyard takes its last order off and refunds it in full.
+        if (m_Hands->CancelLastBuild())
+            ++m_Counts.cancels;
         return;
     case 2:
-        if (auto* building = Logic::Building::BuildingLogic::GetResearchBuilding()) {
-            building->StopResearch();
+        if (auto* building = Logic::Building::BuildingLogic::GetResearchBuilding(); building && m_Hands->Research(*building))
             ++m_Counts.researchPaused;
-        }
         return;
     default: {
         const auto& fleet = BoatLogic::CurAllBoatDataList();
@@ -419,7 +398,7 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
         for (const auto& boat : fleet)
             if (boat->CurBoatState() != BoatState::Fight && (!weakest || boat->GetTotalFight() < weakest->GetTotalFight()))
                 weakest = boat;
-        if (weakest && BoatLogic::OnSellBoatEvent(weakest))
+        if (weakest && m_Hands->SellBoat(weakest))
             ++m_Counts.boatsSold;
         return;
     }
