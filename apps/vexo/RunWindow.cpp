@@ -73,6 +73,9 @@ Replay::Session::Config WindowSession(const Options& options, Backend::SdlWindow
     config.play.resources = SceneResources(window);
     config.width = static_cast<int>(window.Size().x);
     config.height = static_cast<int>(window.Size().y);
+    // The chart's large pictures are kept with the player's data, for the next start.
+    if (!config.userFolder.empty())
+        window.Renderer().KeepPicturesIn(config.userFolder + "pictures/");
     return config;
 }
 

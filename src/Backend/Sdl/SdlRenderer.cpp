@@ -1,5 +1,6 @@
 #include "Backend/Sdl/SdlRenderer.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "Toolkit/Art.h"
 
@@ -11,6 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace Kestrola::Vexo::Backend {
 
@@ -176,6 +180,43 @@ bool MakeOpaque(SDL_Surface* s)
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// A texture of the RGBA32 pixels in format. The usual formats of a window take the pixels
+// with their channels moved in one pass (as SDL's conversion moves them, without its
+// per-pixel path): in place when they are scratch (only their alpha, which stays where it
+// is, is read after), else through a copy. Any other format is converted by SDL.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, uint32_t format, SDL_Surface* rgba, bool scratch)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+    if (!texture)
+        return nullptr;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, rgba->pixels, rgba->pitch);
+    } else if (format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        // RGBA32 is R, G, B, A in memory; ARGB8888 is B, G, R, A: red and blue change places.
+        const auto w = static_cast<size_t>(rgba->w);
+        std::unique_ptr<uint32_t[]> copy(scratch ? nullptr : new uint32_t[w * static_cast<size_t>(rgba->h)]);
+        const size_t pitch = scratch ? static_cast<size_t>(rgba->pitch) : w * 4;
+        auto* out = scratch ? static_cast<Uint8*>(rgba->pixels) : reinterpret_cast<Uint8*>(copy.get());
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(rgba->pixels) +
+                                                                 static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+            auto* to = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * pitch);
+            for (size_t x = 0; x < w; ++x) {
+                uint32_t v = from[x];
+                to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+            }
+        }
+        SDL_UpdateTexture(texture, nullptr, out, static_cast<int>(pitch));
+    } else if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, format, 0)) {
+        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+        SDL_FreeSurface(converted);
+    } else {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
 }
 
 // Borders and corners of art are in pixels of the image's declared size.
@@ -433,12 +474,23 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
     ++m_FrameRasters;
     ++m_Rasterisations;
     if (image.IsSvg()) {
-        SDL_RWops* rw = OpenFile(image);
+        std::vector<uint8_t> read;
+        std::span<const uint8_t> bytes;
+        if (image.bytes)
+            bytes = *image.bytes;
+        else if (auto file = image.file.empty() ? std::nullopt : Engine::ReadWholeFile(image.file, MaxSvgBytes))
+            bytes = read = std::move(*file);
+        if (SDL_Surface* kept = m_Store.Find(bytes, width, height))
+            return kept;
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         SDL_Surface* svg = rw ? AsRgba(IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (svg)
-            return ToSize(svg, width, height);
+        if (svg) {
+            SDL_Surface* sized = ToSize(svg, width, height);
+            m_Store.Keep(bytes, sized);
+            return sized;
+        }
         if (m_Warned.insert(image.key).second)
             Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
                                  image.art ? "its art" : "a placeholder");
@@ -448,18 +500,13 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
     return SurfaceFrom(Toolkit::DrawPlaceholder(width, height, image.key));
 }
 
-bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height)
+bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch)
 {
     if (!pixels)
         return false;
     Raster raster;
     raster.opaque = MakeOpaque(pixels);
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_TextureFormat, 0)) {
-        raster.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
-        if (raster.texture)
-            SDL_UpdateTexture(raster.texture, nullptr, converted->pixels, converted->pitch);
-        SDL_FreeSurface(converted);
-    }
+    raster.texture = TextureOf(m_Renderer, m_TextureFormat, pixels, scratch);
     raster.width = width;
     raster.height = height;
     raster.fits = pixels->w == width && pixels->h == height;
@@ -495,7 +542,7 @@ SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const
     if (!slot.source)
         return nullptr;
     if (slot.rasters.empty())
-        AddRaster(slot, slot.source, slot.source->w, slot.source->h);
+        AddRaster(slot, slot.source, slot.source->w, slot.source->h, false);
     return slot.rasters.empty() ? nullptr : &slot.rasters.front();
 }
 
@@ -531,7 +578,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
     SDL_Surface* pixels = Rasterise(image, style, width, height);
     if (pixels)
         ApplyFilter(pixels, f);
-    bool added = AddRaster(slot, pixels, width, height);
+    bool added = AddRaster(slot, pixels, width, height, true);
     if (pixels)
         SDL_FreeSurface(pixels);
     if (!added)

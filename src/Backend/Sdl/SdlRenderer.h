@@ -1,5 +1,6 @@
 #pragma once
 #include "Backend/Sdl/DrawList.h"
+#include "Backend/Sdl/RasterStore.h"
 #include "Backend/Sdl/SdlFonts.h"
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
@@ -62,6 +63,10 @@ public:
     static constexpr size_t MinKeptCalls = 8;
     static constexpr int RestFrames = 4;
 
+    // Keeps the large SVG pictures it rasterises in folder between runs and draws them from
+    // there when they are asked for again (an empty folder: none kept, the default).
+    void KeepPicturesIn(const std::string& folder) { m_Store = RasterStore(folder); }
+
     SDL_Renderer* Handle() const { return m_Renderer; }
     size_t CachedTexts() const { return m_Texts.size(); }
     // Rasterised images kept now, and the rasterisations made since the renderer began.
@@ -74,6 +79,8 @@ public:
     static constexpr int RastersPerFrame = 8;
     static constexpr size_t RasterCacheBytes = size_t{256} << 20;
     static constexpr int MaxRasterSide = 4096;
+    // An SVG file larger than this is not read (it is drawn as a missing one).
+    static constexpr uint64_t MaxSvgBytes = uint64_t{16} << 20;
     static constexpr int CellSide = 32;
     // Pictures of at least this many pixels are cut into cells.
     static constexpr int CellPictureArea = 96 * 96;
@@ -111,7 +118,8 @@ private:
     Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter, ImageSlot& slot);
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
-    bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    // scratch: the pixels are the caller's to drop, and may be changed on the way.
+    bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch);
     void DrawCells(const Raster& raster, int left, int top);
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
@@ -156,6 +164,7 @@ private:
     // While the uncovered parts of moved pixels are drawn, nothing reaches past this.
     std::optional<Toolkit::Rect> m_Bound;
     std::set<std::string> m_Warned;
+    RasterStore m_Store;
 };
 
 } // namespace Kestrola::Vexo::Backend
