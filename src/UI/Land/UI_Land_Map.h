@@ -68,7 +68,7 @@ public:
     // At a game's start the view centres this far below the player's home: the panels at
     // the top take less of the screen than the fleet's at the bottom, and the home's boats
     // lie below its name.
-    static constexpr Toolkit::Vec2 HomeInView{0, 85};
+    static constexpr Toolkit::Vec2 HomeInView{0, 40};
     // One wheel step zooms by this much.
     static constexpr float WheelZoom = 0.88f;
 
