@@ -72,6 +72,12 @@ uint64_t U(int64_t value) { return static_cast<uint64_t>(value); }
 
 ScreenHands::ScreenHands(GameDriver& driver, ScreensRecorder& recorder) : m_Driver(driver), m_Recorder(recorder) {}
 
+void ScreenHands::ResetCounts()
+{
+    m_Clicks.clear();
+    m_Misses = 0;
+}
+
 bool ScreenHands::Miss()
 {
     ++m_Misses;

@@ -58,6 +58,8 @@ public:
     // were in; and the orders that could not be given.
     const std::map<std::string, int64_t>& Clicks() const { return m_Clicks; }
     int64_t Misses() const { return m_Misses; }
+    // A new game counts from nothing.
+    void ResetCounts();
 
 private:
     // Clicks one dialogue or battle tips button when one is up.

@@ -91,6 +91,7 @@ std::string ScreensGame::StartGame(const GameSetup& setup)
     m_GameFrame = 0;
     m_PeakTimers = 0;
     m_Recorder.ResetCounts();
+    m_Hands.ResetCounts();
     const auto choose = [&] {
         // On the click that starts the game, as the seams' harness does at its choice.
         Logic::SeedGameRandom(setup.seed);

@@ -59,8 +59,6 @@ public:
     const ShownCounts& Shown() const { return m_Recorder.Shown(); }
     const ScreenHands& Hands() const { return m_Hands; }
     const ScreensRecorder& Recorder() const { return m_Recorder; }
-    MainLoop& Loop() { return m_Loop; }
-    GameDriver& Driver() { return m_Driver; }
 
 private:
     // The game's resource root while the game lives.
