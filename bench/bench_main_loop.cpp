@@ -59,7 +59,9 @@ static void BM_FastLoopFrame(benchmark::State& state)
     MainLoop loop(MainLoop::Setup{nullptr, {}, false, [&] {
                                       windows.AnswerOpenWindows();
                                       ++answered;
-                                  }});
+                                  },
+                                  {},
+                                  {}});
     for (auto _ : state) {
         quiet.clock.StepFrames(1);
         loop.RunFrame();

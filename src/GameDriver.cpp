@@ -46,6 +46,11 @@ Toolkit::DriverResult GameDriver::Click(std::string_view path)
     Toolkit::ObjectPtr object = m_Driver->Find(path);
     if (!object)
         return {false, "not found: " + std::string(path)};
+    return ClickObject(object);
+}
+
+Toolkit::DriverResult GameDriver::ClickObject(const Toolkit::ObjectPtr& object)
+{
     Toolkit::DriverResult check = m_Driver->CanClick(object);
     if (!check)
         return check;

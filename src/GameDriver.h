@@ -38,6 +38,8 @@ public:
     // stage, visible, touchable, on the screen and uncovered), then touches and lets go
     // in the next frame. On failure nothing runs and the reason says why.
     Toolkit::DriverResult Click(std::string_view path);
+    // The same for an object found another way.
+    Toolkit::DriverResult ClickObject(const Toolkit::ObjectPtr& object);
     // Presses and releases the key in the next frame.
     void PressKey(Engine::Key key);
     // A touch down and up at a window pixel in the next frame, whatever is there.

@@ -44,9 +44,13 @@ void GameMain::Start()
         Engine::Log::Error("GameMain Start: no MainTaskRunner");
 }
 
-void GameMain::Update()
+void GameMain::UpdateLogic()
 {
     Logic::LogicMgr::OnUpdate();
+}
+
+void GameMain::UpdateViews()
+{
     UI::UIMgr::OnUpdate();
     UI::GameViews::Instance().UpdateScenes();
 }

@@ -16,7 +16,8 @@ public:
     // Before the first frame: the start sequence on the global task runner.
     void Start();
     // Every frame: the logic, then the visible views.
-    void Update();
+    void UpdateLogic();
+    void UpdateViews();
     // Losing focus pauses the calendar and gaining it resumes it; before the first frame
     // there is no calendar, and nothing changes.
     void OnApplicationFocus(bool hasFocus);

@@ -30,6 +30,7 @@ void MainLoop::Guarded(const char* step, F&& f)
 
 MainLoop::MainLoop(Setup setup)
     : m_Stage(setup.stage), m_Input(std::move(setup.input)), m_Record(std::move(setup.record)),
+      m_AfterLogic(std::move(setup.afterLogic)),
       m_GlobalRes(std::move(setup.resources)),
       m_GameMain(setup.stage != nullptr, setup.loadWorld)
 {
@@ -39,7 +40,7 @@ MainLoop::MainLoop(Setup setup)
 }
 
 MainLoop::MainLoop(Toolkit::Stage& stage, GlobalRes::Fields resources)
-    : MainLoop(Setup{&stage, std::move(resources), true, {}, {}})
+    : MainLoop(Setup{&stage, std::move(resources), true, {}, {}, {}})
 {
 }
 
@@ -79,7 +80,12 @@ void MainLoop::RunFrame(std::span<const Engine::InputEvent> events, Toolkit::IRe
         Guarded("input", [&] { HandleEvent(event); });
     if (m_Input)
         Guarded("input", m_Input);
-    Guarded("update", [&] { m_GameMain.Update(); });
+    Guarded("update", [&] {
+        m_GameMain.UpdateLogic();
+        if (m_AfterLogic)
+            m_AfterLogic();
+        m_GameMain.UpdateViews();
+    });
     if (m_Stage)
         Guarded("toolkit", [&] { m_Stage->Update(); });
     Guarded("dispatcher", [] { ThirdTool::MainThreadDispatcher::Instance().Update(); });

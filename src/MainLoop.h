@@ -44,6 +44,9 @@ public:
         // Told each frame's events with the frame's number (from 1) before they act: the
         // input log of the game.
         std::function<void(int64_t frame, std::span<const Engine::InputEvent> events)> record;
+        // Input acting after the logic's update of the frame, before the views': where a
+        // replay gives the answers the screens gave late in a frame.
+        std::function<void()> afterLogic;
     };
 
     // Creation, then the start before the first frame.
@@ -78,6 +81,7 @@ private:
     Toolkit::Stage* m_Stage;
     std::function<void()> m_Input;
     std::function<void(int64_t, std::span<const Engine::InputEvent>)> m_Record;
+    std::function<void()> m_AfterLogic;
     Common::MainTaskRunner m_TaskRunner;
     UI::UIBigLoading m_BigLoading;
     UI::UIManager m_UIManager;

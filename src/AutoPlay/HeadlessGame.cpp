@@ -22,9 +22,23 @@ HeadlessGame::InstalledClock::InstalledClock(int fps) : clock(fps) { Engine::Set
 
 HeadlessGame::InstalledClock::~InstalledClock() { Engine::SetClock(nullptr); }
 
-HeadlessGame::HeadlessGame(int fps)
-    : m_Installed(fps), m_Clock(m_Installed.clock),
-      m_Loop(MainLoop::Setup{nullptr, {}, false, [this] { OnFrameInput(); }, {}})
+HeadlessGame::HeadlessGame(int fps, AnswerSource* answers)
+    : m_Installed(fps), m_Clock(m_Installed.clock), m_Answers(answers), m_Windows(answers == nullptr),
+      m_Loop([this] {
+          // The source hears of the asks from the first frame: the start shows the login.
+          if (m_Answers) {
+              m_Windows.SetOnAsk([this](AskKind kind) { m_Answers->OnAsk(*this, kind); });
+              m_Map.SetOnFlagRemove([this] { m_Answers->OnAsk(*this, AskKind::FlagRemoval); });
+              // The start-up's and the home's views are each way's own.
+              m_Views.SetReadyCheck([this](Logic::GameView view) {
+                  return m_Phase == GamePhase::Home || m_Answers->ViewReady(*this, view);
+              });
+          }
+          MainLoop::Setup setup{nullptr, {}, false, [this] { OnFrameInput(); }, {}, {}};
+          if (m_Answers)
+              setup.afterLogic = [this] { m_Answers->AfterLogic(*this, m_Clock.Frame()); };
+          return setup;
+      }())
 {
     m_Windows.SetResultShown([this] { OnResultShown(); });
     m_Map.SetOnGameStart([this] { OnGameStart(); });
@@ -45,10 +59,8 @@ HeadlessGame::~HeadlessGame()
 
 int64_t HeadlessGame::FrameBudget() const { return 2 * kGameSeconds * m_Clock.Fps() + kFramesToHome; }
 
-std::string HeadlessGame::StartGame(const GameSetup& setup)
+std::string HeadlessGame::Check(const GameSetup& setup, Choice& choice)
 {
-    if (m_Phase != GamePhase::Home || m_Pending)
-        return "a game is running";
     const auto* country = Data::StaticData::InitialMgr().GetInitialById(setup.countryId);
     if (!country)
         return "no country " + std::to_string(setup.countryId);
@@ -56,7 +68,31 @@ std::string HeadlessGame::StartGame(const GameSetup& setup)
     auto mode = std::find_if(modes.begin(), modes.end(), [&](const auto* m) { return m->ModeId() == setup.modeId; });
     if (mode == modes.end())
         return "no mode " + std::to_string(setup.modeId);
-    m_Pending = Choice{setup.seed, country, *mode};
+    choice = Choice{setup.seed, country, *mode};
+    return {};
+}
+
+std::string HeadlessGame::StartGame(const GameSetup& setup)
+{
+    if (m_Phase != GamePhase::Home || m_Pending)
+        return "a game is running";
+    Choice choice{};
+    std::string refused = Check(setup, choice);
+    if (refused.empty())
+        m_Pending = choice;
+    return refused;
+}
+
+std::string HeadlessGame::ChooseNow(const GameSetup& setup)
+{
+    if (m_Phase != GamePhase::Home || m_Pending)
+        return "a game is running";
+    Choice choice{};
+    std::string refused = Check(setup, choice);
+    if (!refused.empty())
+        return refused;
+    m_Pending = choice;
+    Choose();
     return {};
 }
 
@@ -82,8 +118,12 @@ void HeadlessGame::RunFrames(int64_t frames)
 void HeadlessGame::OnFrameInput()
 {
     // The screens' answers, then the player.
-    m_Map.AcknowledgeFlagRemovals();
-    m_Windows.AnswerOpenWindows();
+    if (m_Answers) {
+        m_Answers->AtInput(*this, m_Clock.Frame());
+    } else {
+        m_Map.AcknowledgeFlagRemovals();
+        m_Windows.AnswerOpenWindows();
+    }
     if (m_Phase == GamePhase::Result && !m_Windows.ResultOpen())
         m_Phase = GamePhase::Returning;
     // A game is chosen on a whole second, so every game's frames fall alike on the clock.

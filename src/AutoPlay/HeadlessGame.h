@@ -19,6 +19,7 @@ class ModeInfo;
 
 namespace Kestrola::Vexo::AutoPlay {
 
+class HeadlessGame;
 class ScriptedPlayer;
 
 // What a game is played with: the country (its starting setup's land id), the mode and
@@ -37,14 +38,28 @@ enum class GamePhase {
     Returning, // confirmed: torn down, on the way home
 };
 
+// Where the answers to the logic come from when the stand-ins do not give them by their own
+// rules (a replayed order log): at each frame's input, after the logic's update, whenever
+// the logic asks the screens something (once the stand-ins have taken it), and at each step
+// of a view asked for in a game until it is shown.
+class AnswerSource {
+public:
+    virtual ~AnswerSource() = default;
+    virtual void AtInput(HeadlessGame& game, int64_t frame) = 0;
+    virtual void AfterLogic(HeadlessGame& game, int64_t frame) = 0;
+    virtual void OnAsk(HeadlessGame& game, AskKind kind) = 0;
+    virtual bool ViewReady(HeadlessGame& game, Logic::GameView view) = 0;
+};
+
 // A whole game without a screen, on the one main loop the fast way: the manual clock, and
 // behind the logic's seams the windows, views and map that the screens would be. Their
-// answers and the player's orders are the loop's input at each frame boundary. Only one may
-// live at a time; the world must be loaded before it is made, and the home screen is shown
-// as it is made.
+// answers and the player's orders are the loop's input at each frame boundary; with an
+// answer source the stand-ins neither pause the calendar nor answer by themselves, and
+// the source gives every answer. Only one may live at a time; the world must be loaded
+// before it is made, and the home screen is shown as it is made.
 class HeadlessGame {
 public:
-    explicit HeadlessGame(int fps = 60);
+    explicit HeadlessGame(int fps = 60, AnswerSource* answers = nullptr);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
@@ -52,6 +67,8 @@ public:
     // Chooses the mode and the country at the next whole second, as the home screen would.
     // Empty when the choice was taken, else why not (not at home, unknown country or mode).
     std::string StartGame(const GameSetup& setup);
+    // The same choice at once, from the answer source's input.
+    std::string ChooseNow(const GameSetup& setup);
     // Runs frames until the chosen game has ended and the home screen is back; false when
     // that takes more than maxFrames.
     bool PlayToEnd(int64_t maxFrames);
@@ -83,6 +100,13 @@ private:
         Engine::ManualClock clock;
     };
 
+    struct Choice {
+        uint64_t seed;
+        const Data::Initial::InitialInfo* country;
+        const Data::Mode::ModeInfo* mode;
+    };
+    // Empty when the choice can be taken now, else why not.
+    static std::string Check(const GameSetup& setup, Choice& choice);
     void OnFrameInput();
     void Choose();
     void OnGameStart();
@@ -91,16 +115,12 @@ private:
 
     InstalledClock m_Installed;
     Engine::ManualClock& m_Clock;
+    AnswerSource* m_Answers;
     HeadlessWindows m_Windows;
     HeadlessViews m_Views;
     HeadlessMap m_Map;
     ScriptedPlayer* m_Player = nullptr;
     GamePhase m_Phase = GamePhase::Home;
-    struct Choice {
-        uint64_t seed;
-        const Data::Initial::InitialInfo* country;
-        const Data::Mode::ModeInfo* mode;
-    };
     std::optional<Choice> m_Pending;
     std::optional<GameSummary> m_Summary;
     int64_t m_GameFrame = 0;

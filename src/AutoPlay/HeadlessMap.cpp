@@ -46,7 +46,10 @@ void HeadlessMap::OnBoatSail(BoatPtr) { ++m_Sails; }
 void HeadlessMap::OnFlagRemove(FightPtr fight)
 {
     ++m_FlagRemovals;
-    m_PendingFlags.push_back(fight);
+    if (m_FlagRemoveHook)
+        m_FlagRemoveHook();
+    else
+        m_PendingFlags.push_back(fight);
 }
 
 void HeadlessMap::OnGameStart()

@@ -17,7 +17,8 @@ namespace Kestrola::Vexo::AutoPlay {
 // The land map's part in a game without a screen, listening on the bus for the lifetime of
 // the object: it follows the boats' voyages, removes a beaten side's flag (acknowledged to
 // the battle at the next frame boundary, as the map does once its flag has gone) and
-// reports the game's start and the map's reset on returning home.
+// reports the game's start and the map's reset on returning home. A replay hears of each
+// removal instead, and the map acknowledges nothing by itself.
 class HeadlessMap {
 public:
     HeadlessMap();
@@ -30,6 +31,7 @@ public:
 
     void SetOnGameStart(std::function<void()> hook) { m_GameStartHook = std::move(hook); }
     void SetOnMapReset(std::function<void()> hook) { m_MapResetHook = std::move(hook); }
+    void SetOnFlagRemove(std::function<void()> hook) { m_FlagRemoveHook = std::move(hook); }
 
     int64_t Sails() const { return m_Sails; }
     int64_t FlagRemovals() const { return m_FlagRemovals; }
@@ -48,6 +50,7 @@ private:
     std::vector<std::weak_ptr<Logic::Fight::FightLandData>> m_PendingFlags;
     std::function<void()> m_GameStartHook;
     std::function<void()> m_MapResetHook;
+    std::function<void()> m_FlagRemoveHook;
     int64_t m_Sails = 0;
     int64_t m_FlagRemovals = 0;
 };

@@ -8,8 +8,9 @@ HeadlessViews::~HeadlessViews() { Logic::SetUIViews(nullptr); }
 
 Engine::Task HeadlessViews::ShowViewSync(Logic::GameView view)
 {
+    while (m_Ready && !m_Ready(view))
+        co_yield {};
     m_Shown[static_cast<size_t>(view)] = true;
-    co_return;
 }
 
 void HeadlessViews::HideView(Logic::GameView view) { m_Shown[static_cast<size_t>(view)] = false; }

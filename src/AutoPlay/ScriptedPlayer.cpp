@@ -9,8 +9,12 @@
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RoleData.h"
+#include "UI/Ship/UI_BuildBoat_Window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 namespace Kestrola::Vexo::AutoPlay {
 
@@ -38,33 +42,44 @@ bool IsForeignHome(const Logic::Land::LandData& land)
     return !land.CurLandInfo() || land.CurLandInfo()->Type() == Common::LandType::RegimeLead;
 }
 
-// More exploring would open something: the settlement threshold, a product or a fog.
-bool WantsExploring(const Logic::Land::LandData& land)
-{
-    const uint64_t explore = land.Explore();
-    if (static_cast<float>(explore) < CommonValue(Common::CommonType::BuildSettlementSearch))
-        return true;
-    for (const auto& product : land.ProductList())
-        if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
-            return true;
-    for (const auto* fog : LandLogic::CurLockFogList())
-        if (fog->TargetLandId() == land.CurLandId() && fog->Explore() >= 0 &&
-            static_cast<uint64_t>(fog->Explore()) > explore)
-            return true;
-    return false;
-}
+// What exploring a land could still open, as it stands for one turn (exploration moves
+// only while the calendar runs): the settlement threshold, the products and the fogs.
+class ExploreNeeds {
+public:
+    ExploreNeeds() : m_SettlementSearch(CommonValue(Common::CommonType::BuildSettlementSearch))
+    {
+        // The most exploration a closed fog over each land asks for.
+        for (const auto* fog : LandLogic::CurLockFogList())
+            if (fog->Explore() >= 0)
+                m_FogNeeds.emplace_back(fog->TargetLandId(), fog->Explore());
+        std::sort(m_FogNeeds.begin(), m_FogNeeds.end());
+    }
 
-// The most hostile force on the land, or none.
-std::shared_ptr<Logic::Player::RoleData> MostHostile(const Logic::Land::LandData& land)
-{
-    auto roles = land.GetRoleDatas();
-    return roles.empty() ? nullptr : roles.front();
-}
+    // More exploring would open something: the settlement threshold, a product or a fog.
+    bool Wants(const Logic::Land::LandData& land) const
+    {
+        const uint64_t explore = land.Explore();
+        if (static_cast<float>(explore) < m_SettlementSearch)
+            return true;
+        for (const auto& product : land.ProductList())
+            if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
+                return true;
+        // The last of the land's entries holds its highest need.
+        auto next = std::upper_bound(m_FogNeeds.begin(), m_FogNeeds.end(),
+                                     std::pair{land.CurLandId(), std::numeric_limits<int32_t>::max()});
+        return next != m_FogNeeds.begin() && std::prev(next)->first == land.CurLandId() &&
+               static_cast<uint64_t>(std::prev(next)->second) > explore;
+    }
+
+private:
+    float m_SettlementSearch;
+    std::vector<std::pair<int32_t, int32_t>> m_FogNeeds; // (land, need), sorted
+};
 
 // The land's most hostile force is halfway to a guard's call.
 bool InDanger(const Logic::Land::LandData& land)
 {
-    auto rival = MostHostile(land);
+    auto rival = land.MostHostileRole();
     return rival && rival->EnemyValue() >= kGuardHostility / 2;
 }
 
@@ -74,15 +89,11 @@ bool IsGuard(const Logic::Boat::BoatData& boat)
     if (boat.CurBoatState() != BoatState::Free || boat.GetBoatFireValue() <= 0 ||
         boat.DelongLandId() == LandLogic::CurMainLandId())
         return false;
-    auto land = LandLogic::GetLandDataById(boat.DelongLandId());
+    const auto* land = LandLogic::FindLandData(boat.DelongLandId());
     return land && land->CurBuildData();
 }
 
-uint64_t BoatCost(int32_t price)
-{
-    const auto* buff = Logic::Buff::BuffLogic::GetBuffData(static_cast<int32_t>(Common::BuffType::BuildingBoatCoin));
-    return static_cast<uint64_t>(std::max(0, buff ? buff->BuildingBoatCoin(price) : price));
-}
+uint64_t BoatCost(int32_t price) { return UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(price); }
 
 } // namespace
 
@@ -97,10 +108,10 @@ void ScriptedPlayer::OnGameStart(uint64_t seed)
 void ScriptedPlayer::OnFrame(int64_t gameFrame)
 {
     if (gameFrame % m_ActEveryFrames == 0)
-        Act();
+        TakeTurn();
 }
 
-void ScriptedPlayer::Act()
+void ScriptedPlayer::TakeTurn()
 {
     ++m_Counts.turns;
     std::vector<LandPtr> lands;
@@ -128,12 +139,16 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
 {
     std::vector<LandPtr> tradeLands;
     std::vector<LandPtr> exploreLands;
+    tradeLands.reserve(lands.size());
+    exploreLands.reserve(lands.size());
+    const ExploreNeeds needs;
     for (const auto& land : lands) {
         if (land->hasUnlockProduct())
             tradeLands.push_back(land);
-        if (WantsExploring(*land))
+        if (needs.Wants(*land))
             exploreLands.push_back(land);
     }
+    const std::vector<LandPtr> none;
     // A copy: an order may change the fleet's list.
     const auto fleet = BoatLogic::CurAllBoatDataList();
     const size_t maxGuards = fleet.size() / kGuardShare;
@@ -144,7 +159,7 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
         explorers += boat->CurBoatState() == BoatState::Search;
     const auto order = [&](const BoatPtr& boat) {
         const bool wasExploring = boat->CurBoatState() == BoatState::Search;
-        OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
+        OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : none);
         explorers += (boat->CurBoatState() == BoatState::Search) - wasExploring;
     };
     for (const auto& boat : fleet) {
@@ -152,20 +167,20 @@ void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
         case BoatState::None:
         case BoatState::Free:
             // A guard stays while its land is in danger and the guards are few enough.
-            if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::GetLandDataById(boat->DelongLandId())))
+            if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::FindLandData(boat->DelongLandId())))
                 ++guards;
             else
                 order(boat);
             break;
         case BoatState::Search: {
-            auto land = LandLogic::GetLandDataById(boat->WorkLandId());
-            if (!land || !WantsExploring(*land))
+            const auto* land = LandLogic::FindLandData(boat->WorkLandId());
+            if (!land || !needs.Wants(*land))
                 order(boat);
             break;
         }
         case BoatState::Trade:
             if (!exploreLands.empty() && Chance(2))
-                OrderBoat(boat, {}, explorers < maxExplorers ? exploreLands : std::vector<LandPtr>{});
+                OrderBoat(boat, none, explorers < maxExplorers ? exploreLands : none);
             break;
         default: break;
         }
@@ -179,7 +194,7 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
     if (boat->CurBoatState() == BoatState::Free && Chance(30))
         for (const auto& land : tradeLands)
             if (land->CurBuildData() && Logic::Player::FightEntry().HasFight(land->CurLandId()) &&
-                BoatLogic::OnBoatTaskEvent(boat, BoatState::Sail, land->CurLandId()))
+                m_Hands->SendBoat(boat, BoatState::Sail, land->CurLandId()))
                 return true;
     const bool trade = !tradeLands.empty() && (exploreLands.empty() || Chance(60));
     const auto& targets = trade ? tradeLands : exploreLands;
@@ -187,7 +202,7 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
         return false;
     for (int i = 0; i < kTries; ++i) {
         const auto& land = Pick(targets);
-        if (BoatLogic::OnBoatTaskEvent(boat, trade ? BoatState::Trade : BoatState::Search, land->CurLandId())) {
+        if (m_Hands->SendBoat(boat, trade ? BoatState::Trade : BoatState::Search, land->CurLandId())) {
             ++(trade ? m_Counts.tradeOrders : m_Counts.exploreOrders);
             return true;
         }
@@ -199,7 +214,8 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
 {
     if (!Chance(20))
         return;
-    const auto& fleet = BoatLogic::CurAllBoatDataList();
+    // A copy: on the screens the fleet changes while the hands run frames.
+    const auto fleet = BoatLogic::CurAllBoatDataList();
     const auto guards = std::count_if(fleet.begin(), fleet.end(), [](const auto& boat) { return IsGuard(*boat); });
     if (static_cast<size_t>(guards) * kGuardShare >= fleet.size())
         return;
@@ -207,7 +223,7 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
     LandPtr target;
     int32_t danger = kGuardHostility - 1;
     for (const auto& land : lands) {
-        auto rival = land->CurBuildData() ? MostHostile(*land) : nullptr;
+        auto rival = land->CurBuildData() ? land->MostHostileRole() : nullptr;
         if (rival && rival->EnemyValue() > danger && BoatLogic::FilterFightByLandId(land->CurLandId()) <= 0) {
             target = land;
             danger = rival->EnemyValue();
@@ -218,7 +234,7 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
     for (const auto& boat : fleet)
         if (boat->GetBoatFireValue() > 0 && !IsGuard(*boat) &&
             (boat->CurBoatState() == BoatState::Free || boat->CurBoatState() == BoatState::Trade) &&
-            BoatLogic::OnBoatTaskEvent(boat, BoatState::Sail, target->CurLandId())) {
+            m_Hands->SendBoat(boat, BoatState::Sail, target->CurLandId())) {
             ++m_Counts.guardOrders;
             return;
         }
@@ -227,13 +243,13 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
 void ScriptedPlayer::WorkLands(const std::vector<LandPtr>& lands)
 {
     for (const auto& land : lands) {
-        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && land->BuildLandEvent())
+        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && m_Hands->Settle(land))
             ++m_Counts.worksStarted;
         const auto& work = land->CurBuildData();
         if (!work || work->TaskNum() >= kTasksAhead || !Chance(60))
             continue;
         const auto cost = static_cast<uint64_t>(std::max(0.0f, work->CalculateBaseCost()));
-        if (PlayerLogic::CurCoin() >= cost + Reserve() && land->OnAddTaskEvent())
+        if (PlayerLogic::CurCoin() >= cost + Reserve() && m_Hands->QueueTask(land))
             ++m_Counts.tasksQueued;
     }
 }
@@ -257,17 +273,13 @@ void ScriptedPlayer::Research()
             }
     // The building window's order: start or resume the tapped one, then stop the others.
     if (!stopped.empty()) {
-        stopped.front()->RecoverResearch();
-        BuildingLogic::StopOtherResearch(stopped.front()->BuildingId());
+        m_Hands->Research(*stopped.front());
         return;
     }
     if (open.empty() || !Chance(50))
         return;
-    auto* building = Pick(open);
-    if (building->StartResearch()) {
-        BuildingLogic::StopOtherResearch(building->BuildingId());
+    if (m_Hands->Research(*Pick(open)))
         ++m_Counts.researchStarted;
-    }
 }
 
 void ScriptedPlayer::BuildBoats()
@@ -283,9 +295,7 @@ void ScriptedPlayer::BuildBoats()
         }
     if (affordable.empty())
         return;
-    // The shipyard's order: pay first, then queue.
-    const auto [boatId, cost] = Pick(affordable);
-    if (PlayerLogic::OnReduceCoinEvent(cost) && BoatLogic::AddBuildBoatEvent(boatId, cost))
+    if (m_Hands->BuildBoat(Pick(affordable).first))
         ++m_Counts.boatsOrdered;
 }
 
@@ -315,11 +325,8 @@ void ScriptedPlayer::FitCannons()
         if (room <= 0 || coin <= Reserve())
             continue;
         const auto num = static_cast<int32_t>(std::min<uint64_t>(static_cast<uint64_t>(room), (coin - Reserve()) / price));
-        if (num > 0 && PlayerLogic::OnReduceCoinEvent(price * static_cast<uint64_t>(num))) {
-            boat->AddGoods(std::make_shared<Logic::Boat::GoodsData>(Common::GoodsType::Cannon, cannon->Id(),
-                                                             static_cast<float>(price), num));
+        if (num > 0 && m_Hands->AddCannons(boat, *cannon, num))
             m_Counts.cannonsBought += num;
-        }
         return;
     }
 }
@@ -338,8 +345,8 @@ void ScriptedPlayer::StartBattles(const std::vector<LandPtr>& lands)
         const auto& rival = roles.front();
         if (rival->EnemyValue() >= kBattleHostility && BoatLogic::FilterFightByLandId(land->CurLandId()) > 0 &&
             land->CalculateTotalFight() > rival->CalculateTotalFight()) {
-            rival->OnFight();
-            ++m_Counts.battlesStarted;
+            if (m_Hands->Battle(land))
+                ++m_Counts.battlesStarted;
             return;
         }
     }
@@ -355,13 +362,8 @@ void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
         if (!land->CurBuildData() || !Logic::Fight::FightLogic::GetFightLandData(land->CurLandId()))
             continue;
         const auto kind = static_cast<Common::AdType>(m_Random.Range(2, 5));
-        const bool spent = kind == Common::AdType::AddAttribute ? PlayerLogic::SpendAddAttribute()
-                           : kind == Common::AdType::AddBlood   ? PlayerLogic::SpendAddBlood()
-                                                                : PlayerLogic::SpendAddSpeed();
-        if (spent) {
-            Logic::Fight::FightLogic::OnAdAttributeEvent(kind, land->CurLandId());
+        if (m_Hands->Advert(kind, land->CurLandId()))
             ++m_Counts.adverts;
-        }
         return;
     }
 }
@@ -374,24 +376,19 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
     case 0:
         // The land detail window refunds a waiting task.
         for (const auto& land : lands)
-            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && land->OnCancelTaskEvent()) {
+            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && m_Hands->CancelTask(land)) {
                 ++m_Counts.cancels;
                 return;
             }
         return;
     case 1:
-        // The shipyard refunds the last order in full, then takes it off the queue.
-        if (const auto queue = BoatLogic::AllBuildingBoatList(); !queue.empty()) {
-            PlayerLogic::OnAddCoinEvent(queue.back()->CostPrice());
-            if (BoatLogic::RemoveBuildBoatEvent(queue.back()))
-                ++m_Counts.cancels;
-        }
+        // The shipyard takes its last order off and refunds it in full.
+        if (m_Hands->CancelLastBuild())
+            ++m_Counts.cancels;
         return;
     case 2:
-        if (auto* building = Logic::Building::BuildingLogic::GetResearchBuilding()) {
-            building->StopResearch();
+        if (auto* building = Logic::Building::BuildingLogic::GetResearchBuilding(); building && m_Hands->Research(*building))
             ++m_Counts.researchPaused;
-        }
         return;
     default: {
         const auto& fleet = BoatLogic::CurAllBoatDataList();
@@ -401,7 +398,7 @@ void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
         for (const auto& boat : fleet)
             if (boat->CurBoatState() != BoatState::Fight && (!weakest || boat->GetTotalFight() < weakest->GetTotalFight()))
                 weakest = boat;
-        if (weakest && BoatLogic::OnSellBoatEvent(weakest))
+        if (weakest && m_Hands->SellBoat(weakest))
             ++m_Counts.boatsSold;
         return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "AutoPlay/Orders.h"
 #include "Engine/Random.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ namespace Kestrola::Vexo::AutoPlay {
 // their tasks, research, boats from the shipyard, cannons for its boats, armed boats to
 // guard its most threatened lands, now and then a battle against a force there with the
 // battle adverts, and now and then a cancel, a pause or a sale. It draws only from a generator of its
-// own, seeded per game, so the game's draws stay as they are; it never reads the time.
+// own, seeded per game, so the game's draws stay as they are; it never reads the time. Its
+// hands carry the orders out: on the seams at once unless others are given.
 class ScriptedPlayer {
 public:
     struct Counts {
@@ -41,10 +43,16 @@ public:
 
     explicit ScriptedPlayer(int actEveryFrames = 30);
 
+    // Hands that outlive the player's use of them.
+    void SetHands(PlayerHands& hands) { m_Hands = &hands; }
     // A new game: the generator starts again from the game's seed.
     void OnGameStart(uint64_t seed);
-    // Every frame boundary of a running game, counted from the game's start.
+    // Every frame boundary of a running game, counted from the game's start: a turn every
+    // N frames.
     void OnFrame(int64_t gameFrame);
+    // One turn now.
+    void TakeTurn();
+    int ActEveryFrames() const { return m_ActEveryFrames; }
 
     const Counts& Done() const { return m_Counts; }
 
@@ -52,7 +60,6 @@ private:
     using LandPtr = std::shared_ptr<Logic::Land::LandData>;
     using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
 
-    void Act();
     void OrderBoats(const std::vector<LandPtr>& lands);
     bool OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& tradeLands, const std::vector<LandPtr>& exploreLands);
     // Sends an armed boat to lie at the worked land most in danger.
@@ -77,6 +84,8 @@ private:
     }
 
     int m_ActEveryFrames;
+    SeamHands m_SeamHands;
+    PlayerHands* m_Hands = &m_SeamHands;
     Engine::Random m_Random;
     Counts m_Counts;
 };

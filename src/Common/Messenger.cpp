@@ -7,10 +7,17 @@
 
 namespace Kestrola::Vexo::Common {
 
-std::map<std::string, MessengerInternal::Chain>& MessengerInternal::eventTable()
+MessengerInternal::EventTable& MessengerInternal::eventTable()
 {
-    static std::map<std::string, Chain> table;
+    static EventTable table;
     return table;
+}
+
+MessengerInternal::Chain& MessengerInternal::ChainOf(std::string_view eventType)
+{
+    auto& table = eventTable();
+    auto it = table.find(eventType);
+    return it != table.end() ? it->second : table.try_emplace(std::string(eventType)).first->second;
 }
 
 std::string MessengerInternal::TypeName(const std::type_info& info)
@@ -28,18 +35,16 @@ std::string MessengerInternal::DelegateName(const std::vector<std::string>& argN
     return fmt::format("Callback<{}>", fmt::join(argNames, ", "));
 }
 
-void MessengerInternal::OnListenerAdding(const std::string& eventType, std::type_index type, const std::string& typeName)
+void MessengerInternal::OnListenerAdding(std::string_view eventType, std::type_index type, const std::string& typeName)
 {
-    auto& table = eventTable();
-    auto it = table.try_emplace(eventType).first;
-    const Chain& chain = it->second;
-    if (!chain.listeners.empty() && chain.type != type)
+    const Chain& chain = ChainOf(eventType);
+    if (!chain.keys.empty() && chain.type != type)
         throw ListenerException(fmt::format(
             "Attempting to add listener with inconsistent signature for event type {0}. Current listeners have type {1} and listener being added has type {2}",
             eventType, chain.typeName, typeName));
 }
 
-void MessengerInternal::OnListenerRemoving(const std::string& eventType, std::type_index type, const std::string& typeName)
+void MessengerInternal::OnListenerRemoving(std::string_view eventType, std::type_index type, const std::string& typeName)
 {
     auto& table = eventTable();
     auto it = table.find(eventType);
@@ -47,7 +52,7 @@ void MessengerInternal::OnListenerRemoving(const std::string& eventType, std::ty
         throw ListenerException(fmt::format(
             "Attempting to remove listener for type {0} but Messenger doesn't know about this event type.", eventType));
     const Chain& chain = it->second;
-    if (chain.listeners.empty())
+    if (chain.keys.empty())
         throw ListenerException(
             fmt::format("Attempting to remove listener with for event type {0} but current listener is null.", eventType));
     if (chain.type != type)
@@ -56,24 +61,28 @@ void MessengerInternal::OnListenerRemoving(const std::string& eventType, std::ty
             eventType, chain.typeName, typeName));
 }
 
-void MessengerInternal::OnListenerRemoved(const std::string& eventType)
+void MessengerInternal::OnListenerRemoved(std::string_view eventType)
 {
     auto& table = eventTable();
     auto it = table.find(eventType);
-    if (it != table.end() && it->second.listeners.empty())
+    if (it != table.end() && it->second.keys.empty())
         table.erase(it);
 }
 
-void MessengerInternal::OnBroadcasting(const std::string& eventType, MessengerMode mode)
+std::shared_ptr<const void> MessengerInternal::ListenersFor(std::string_view eventType, std::type_index type,
+                                                            MessengerMode mode)
 {
-    if (mode == MessengerMode::REQUIRE_LISTENER && !eventTable().contains(eventType))
-        throw BroadcastException(fmt::format("Broadcasting message {0} but no listener found.", eventType));
-}
-
-MessengerInternal::BroadcastException MessengerInternal::CreateBroadcastSignatureException(const std::string& eventType)
-{
-    return BroadcastException(
-        fmt::format("Broadcasting message {0} but listeners have a different signature than the broadcaster.", eventType));
+    const auto& table = eventTable();
+    auto it = table.find(eventType);
+    if (it == table.end()) {
+        if (mode == MessengerMode::REQUIRE_LISTENER)
+            throw BroadcastException(fmt::format("Broadcasting message {0} but no listener found.", eventType));
+        return nullptr;
+    }
+    if (it->second.keys.empty() || it->second.type != type)
+        throw BroadcastException(fmt::format(
+            "Broadcasting message {0} but listeners have a different signature than the broadcaster.", eventType));
+    return it->second.listeners;
 }
 
 } // namespace Kestrola::Vexo::Common

@@ -11,10 +11,11 @@ int64_t RealClock::NowNs() const
         .count();
 }
 
-int64_t ManualClock::NowNs() const
+void ManualClock::SetFrame(int64_t frame)
 {
+    m_Frame = frame;
     // 128-bit product: a long run at a high frame rate cannot overflow.
-    return static_cast<int64_t>(static_cast<__int128>(m_Frame) * 1'000'000'000 / m_Fps);
+    m_Now = static_cast<int64_t>(static_cast<__int128>(m_Frame) * 1'000'000'000 / m_Fps);
 }
 
 namespace {

@@ -21,15 +21,16 @@ public:
 class ManualClock final : public IClock {
 public:
     explicit ManualClock(int fps = 60) : m_Fps(fps) {}
-    int64_t NowNs() const override;
-    void StepFrames(int64_t frames = 1) { m_Frame += frames; }
-    void SetFrame(int64_t frame) { m_Frame = frame; }
+    int64_t NowNs() const override { return m_Now; }
+    void StepFrames(int64_t frames = 1) { SetFrame(m_Frame + frames); }
+    void SetFrame(int64_t frame);
     int64_t Frame() const { return m_Frame; }
     int Fps() const { return m_Fps; }
 
 private:
     int m_Fps;
     int64_t m_Frame = 0;
+    int64_t m_Now = 0; // the time of m_Frame, worked out once per step (it is read far more often)
 };
 
 // The process-wide clock; a RealClock until another one is installed.

@@ -43,6 +43,8 @@ void Log::Write(LogLevel level, std::string_view text)
 
 void Log::SetMinimumLevel(LogLevel level) { Logger().set_level(ToSpd(level)); }
 
+bool Log::Wanted(LogLevel level) { return s_Capture || Logger().should_log(ToSpd(level)); }
+
 LogCapture::LogCapture() : m_Previous(s_Capture) { s_Capture = this; }
 
 LogCapture::~LogCapture()

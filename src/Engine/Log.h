@@ -18,21 +18,27 @@ struct LogLine {
 namespace Log {
 void Write(LogLevel level, std::string_view text);
 void SetMinimumLevel(LogLevel level); // what reaches the console; captures see everything
+// Whether a line of the level reaches the console or a capture; lines nobody gets are not
+// even formatted.
+bool Wanted(LogLevel level);
 
 template <typename... Args>
 void Debug(fmt::format_string<Args...> f, Args&&... args)
 {
-    Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
+    if (Wanted(LogLevel::Debug))
+        Write(LogLevel::Debug, fmt::format(f, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void Warning(fmt::format_string<Args...> f, Args&&... args)
 {
-    Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
+    if (Wanted(LogLevel::Warning))
+        Write(LogLevel::Warning, fmt::format(f, std::forward<Args>(args)...));
 }
 template <typename... Args>
 void Error(fmt::format_string<Args...> f, Args&&... args)
 {
-    Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
+    if (Wanted(LogLevel::Error))
+        Write(LogLevel::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 } // namespace Log
 

@@ -7,21 +7,33 @@ namespace Kestrola::Vexo::Logic {
 
 using Time::TimeLogic;
 
-StandInWindows::StandInWindows() { SetUIWindows(this); }
+StandInWindows::StandInWindows(bool pausesCalendar) : m_PausesCalendar(pausesCalendar) { SetUIWindows(this); }
 
 StandInWindows::~StandInWindows() { SetUIWindows(nullptr); }
+
+void StandInWindows::Pause() const
+{
+    if (m_PausesCalendar)
+        TimeLogic::OnPause();
+}
+
+void StandInWindows::Resume() const
+{
+    if (m_PausesCalendar)
+        TimeLogic::OnResume();
+}
 
 void StandInWindows::ShowResultWindow(Common::Callback<> complete)
 {
     if (!m_Result)
-        TimeLogic::OnPause();
+        Pause();
     m_Result = std::move(complete);
 }
 
 void StandInWindows::ShowDialogueWindow(const std::string& dialogue)
 {
     if (!m_Dialogue)
-        TimeLogic::OnPause();
+        Pause();
     m_Dialogue = dialogue;
 }
 
@@ -33,7 +45,7 @@ void StandInWindows::ShowFadeTips(const std::string&, Common::Callback<> showOve
 void StandInWindows::ShowFightTipsWindow(const std::shared_ptr<Fight::FightTips>& tips)
 {
     if (!m_FightTips)
-        TimeLogic::OnPause();
+        Pause();
     m_FightTips = tips ? tips : std::make_shared<Fight::FightTips>();
 }
 
@@ -44,7 +56,7 @@ bool StandInWindows::ConfirmResult()
     auto complete = std::move(*m_Result);
     m_Result.reset();
     complete();
-    TimeLogic::OnResume();
+    Resume();
     return true;
 }
 
@@ -53,7 +65,7 @@ bool StandInWindows::CloseDialogue()
     if (!m_Dialogue)
         return false;
     m_Dialogue.reset();
-    TimeLogic::OnResume();
+    Resume();
     return true;
 }
 
@@ -63,7 +75,7 @@ bool StandInWindows::CloseFightTips()
         return false;
     auto tips = std::move(m_FightTips);
     m_FightTips.reset();
-    TimeLogic::OnResume();
+    Resume();
     // Copied: the close may show the battle's next tips.
     auto close = tips->CloseEvent();
     close();

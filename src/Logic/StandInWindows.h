@@ -12,10 +12,12 @@ namespace Kestrola::Vexo::Logic {
 // and battle tips windows pause the calendar while open, and shown again while open they
 // take the new data and pause nothing more (the battle tips record replaced never gets its
 // close call); fade tips are over at once; the login window does nothing. The player's
-// answers close them. Installed for the lifetime of the object.
+// answers close them. Installed for the lifetime of the object. Without the calendar rule
+// (a replay, whose log holds every pause and resume the screens made) they pause and resume
+// nothing.
 class StandInWindows : public IUIWindows {
 public:
-    StandInWindows();
+    explicit StandInWindows(bool pausesCalendar = true);
     ~StandInWindows() override;
     StandInWindows(const StandInWindows&) = delete;
     StandInWindows& operator=(const StandInWindows&) = delete;
@@ -39,6 +41,10 @@ public:
     bool AnyOpen() const { return ResultOpen() || DialogueOpen() || m_FightTips; }
 
 private:
+    void Pause() const;
+    void Resume() const;
+
+    bool m_PausesCalendar;
     std::optional<Common::Callback<>> m_Result;
     std::optional<std::string> m_Dialogue;
     std::shared_ptr<Fight::FightTips> m_FightTips;

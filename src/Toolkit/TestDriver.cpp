@@ -3,6 +3,7 @@
 #include "Toolkit/Button.h"
 #include "Toolkit/Controller.h"
 #include "Toolkit/Loader.h"
+#include "Toolkit/ScrollPane.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/Window.h"
 
@@ -106,6 +107,24 @@ DriverResult TestDriver::CanClick(const ObjectPtr& object) const
 {
     Vec2 point;
     return object ? Check(object, point) : Fail("no object");
+}
+
+bool TestDriver::ScrollIntoView(const ObjectPtr& object)
+{
+    bool moved = false;
+    if (!object)
+        return moved;
+    for (Component* pane = object->Parent(); pane; pane = pane->Parent()) {
+        ScrollPane* scroll = pane->GetScrollPane();
+        // A pane no drag or wheel moves stays where it is for a player too.
+        if (!scroll || (!scroll->DragEnabled() && !scroll->MouseWheelEnabled()))
+            continue;
+        const Vec2 middle = object->TransformPoint(object->Size() * 0.5f, *pane);
+        const Vec2 before = scroll->Position();
+        scroll->SetPosition(before + middle - pane->Size() * 0.5f);
+        moved = moved || scroll->Position() != before;
+    }
+    return moved;
 }
 
 DriverResult TestDriver::Click(std::string_view path)

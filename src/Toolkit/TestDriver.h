@@ -29,6 +29,11 @@ public:
     DriverResult ClickObject(const ObjectPtr& object);
     // The same checks without touching.
     DriverResult CanClick(const ObjectPtr& object) const;
+    // Scrolls every pane the object lies in that a drag or the wheel moves, the innermost
+    // first, so that the object's middle comes to the middle of the pane's view as far as
+    // its content allows, as a player drags a list to reach an item further down. True
+    // when anything moved.
+    bool ScrollIntoView(const ObjectPtr& object);
     // The text of a text field, a button's title or a loader's url.
     std::optional<std::string> Text(std::string_view path) const;
     // One line per object, indented by depth.

@@ -1,4 +1,5 @@
 #include "SimRun.h"
+#include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -67,4 +68,20 @@ TEST(VexoSimTest, StressOptionsPastTheirBoundsAreRefused)
     }
     const SimRun help = RunSim("--help");
     EXPECT_NE(help.output.find("--stress-boats INT:INT in [0 - 20000]"), std::string::npos) << help.output;
+}
+
+// Two games through the screens by clicks write their order log; replayed on the seams,
+// the log ends both games with the screens' hashes.
+TEST(VexoSimTest, AScreensGamesOrderLogReplaysOnTheSeamsToTheSameHashes)
+{
+    const Kestrola::Vexo::Testing::TempFolder folder;
+    const std::string log = folder.Path() + "orders.txt";
+    const SimRun screens = RunSim("--screens --window 1024x768 --seed 5 --games 2 --order-log \"" + log + "\" " + kFast);
+    ASSERT_EQ(screens.exitCode, 0) << screens.output;
+    ASSERT_EQ(screens.hashes.size(), 2u) << screens.output;
+    EXPECT_NE(screens.output.find(" misses="), std::string::npos) << screens.output;
+    const SimRun replay = RunSim("--replay-orders \"" + log + "\"");
+    EXPECT_EQ(replay.exitCode, 0) << replay.output;
+    EXPECT_EQ(replay.hashes, screens.hashes);
+    EXPECT_EQ(RunSim("--replay-orders \"" + folder.Path() + "missing.txt\"").exitCode, 2);
 }

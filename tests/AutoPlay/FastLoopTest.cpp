@@ -68,6 +68,7 @@ protected:
                                       if (throwing)
                                           throw std::runtime_error("boom");
                                   },
+                                  {},
                                   {}}};
     Logic::Time::TimerHandle timer;
 };

@@ -18,6 +18,13 @@ void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
     });
     LogMissingConstants();
     io.End();
+    IndexByType();
+}
+
+void CommonDataMgr::IndexByType()
+{
+    for (const auto& [key, info] : m_dicCommonInfo)
+        m_ByType[static_cast<uint8_t>(key)] = &*info;
 }
 
 void CommonDataMgr::LogMissingConstants() const

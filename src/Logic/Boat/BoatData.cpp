@@ -79,8 +79,11 @@ void BoatData::UpdateFire()
 {
     float fire = CalculateFire();
     if (m_BoatAttributeMap.Contains(BoatAttr::Fire)) {
+        const int32_t before = m_BoatAttributeMap.Get(BoatAttr::Fire);
         m_BoatAttributeMap.Set(BoatAttr::Fire, SaturateCast<int32_t>(fire));
-        BroadcastSelf(MessengerEventDef::BOAT_CHANGE_FIRE);
+        // Told only when it moved: loading goods recounts the fire at every unit.
+        if (m_BoatAttributeMap.Get(BoatAttr::Fire) != before)
+            BroadcastSelf(MessengerEventDef::BOAT_CHANGE_FIRE);
     }
     if (m_BoatAttributeMap.Contains(BoatAttr::Fight))
         m_BoatAttributeMap.Set(BoatAttr::Fight, SaturateCast<int32_t>(GetTotalFight()));

@@ -8,15 +8,16 @@ namespace Kestrola::Vexo::Logic::Boat {
 GoodsData::GoodsData(Common::GoodsType type, int32_t id, float price, int32_t num)
     : m_eGoodsType(type), m_GoodsId(id), m_Price(price), m_nNum(num)
 {
-    if (type == Common::GoodsType::Cannon) {
+    if (type == Common::GoodsType::Cannon)
         m_CannonInfo = Data::StaticData::CannonMgr().GetCannonInfo(id);
-        if (m_CannonInfo)
-            m_strName = m_CannonInfo->Name();
-    } else {
+    else
         m_ProductInfo = Data::StaticData::ProductMgr().GetProductInfo(id);
-        if (m_ProductInfo)
-            m_strName = m_ProductInfo->Name();
-    }
+}
+
+const std::string& GoodsData::StrName() const
+{
+    static const std::string kNone;
+    return m_CannonInfo ? m_CannonInfo->Name() : m_ProductInfo ? m_ProductInfo->Name() : kNone;
 }
 
 void GoodsData::ChangeNum(int32_t nNum) { m_nNum = Common::SaturateAdd(m_nNum, nNum); }

@@ -22,7 +22,8 @@ public:
     int32_t GoodsId() const { return m_GoodsId; }
     float Price() const { return m_Price; }
     int32_t CurNum() const { return m_nNum; }
-    const std::string& StrName() const { return m_strName; }
+    // The name in the entry's row; empty without one.
+    const std::string& StrName() const;
     // The row of the entry's kind; none for the other kind.
     const Data::Product::ProductInfo* CurProductInfo() const { return m_ProductInfo; }
     const Data::Cannnon::CannonInfo* CurCannonInfo() const { return m_CannonInfo; }
@@ -32,7 +33,6 @@ private:
     int32_t m_GoodsId;
     float m_Price;
     int32_t m_nNum;
-    std::string m_strName;
     const Data::Product::ProductInfo* m_ProductInfo = nullptr;
     const Data::Cannnon::CannonInfo* m_CannonInfo = nullptr;
 };

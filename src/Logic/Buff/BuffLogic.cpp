@@ -5,11 +5,25 @@
 #include "Data/StaticData.h"
 #include "Logic/Buff/BuffEffects.h"
 
+#include <algorithm>
+
 namespace Kestrola::Vexo::Logic::Buff {
 
 using Common::BuffType;
 
-std::map<int32_t, std::unique_ptr<BuffData>> BuffLogic::m_DicBuff;
+std::vector<BuffLogic::Entry> BuffLogic::m_DicBuff;
+std::array<const BuffData*, 256> BuffLogic::s_BySmallId{};
+
+namespace {
+
+template <typename Entries>
+auto LowerBound(Entries& entries, int32_t buffId)
+{
+    return std::lower_bound(entries.begin(), entries.end(), buffId,
+                            [](const auto& entry, int32_t id) { return entry.first < id; });
+}
+
+} // namespace
 
 BuffLogic& BuffLogic::Instance()
 {
@@ -27,20 +41,24 @@ void BuffLogic::AddBuff(int32_t buffId, int32_t value)
         BuffEffects::ReduceAboriginalEnemyValue(value);
         return;
     }
-    auto it = m_DicBuff.find(buffId);
-    if (it == m_DicBuff.end()) {
+    auto it = LowerBound(m_DicBuff, buffId);
+    if (it == m_DicBuff.end() || it->first != buffId) {
         const auto* info = Data::StaticData::BuffMgr().FindNamedBuff(buffId, "BuffLogic AddBuff");
         if (!info)
             return;
-        it = m_DicBuff.emplace(buffId, std::make_unique<BuffData>(*info)).first;
+        it = m_DicBuff.emplace(it, buffId, std::make_unique<BuffData>(*info));
+        if (buffId >= 0 && static_cast<size_t>(buffId) < s_BySmallId.size())
+            s_BySmallId[static_cast<size_t>(buffId)] = it->second.get();
     }
     it->second->IncreaseBuffValue(value);
 }
 
 const BuffData* BuffLogic::GetBuffData(int32_t buffId)
 {
-    auto it = m_DicBuff.find(buffId);
-    return it == m_DicBuff.end() ? nullptr : it->second.get();
+    if (buffId >= 0 && static_cast<size_t>(buffId) < s_BySmallId.size())
+        return s_BySmallId[static_cast<size_t>(buffId)];
+    auto it = LowerBound(m_DicBuff, buffId);
+    return it == m_DicBuff.end() || it->first != buffId ? nullptr : it->second.get();
 }
 
 const BuffData* BuffLogic::GetBuffData(BuffType type, int32_t parameter)
@@ -61,6 +79,10 @@ void BuffLogic::OnInit(const Data::Initial::InitialInfo& info)
         AddBuff(entry.BuffId(), entry.Value());
 }
 
-void BuffLogic::OnDestroy() { m_DicBuff.clear(); }
+void BuffLogic::OnDestroy()
+{
+    m_DicBuff.clear();
+    s_BySmallId.fill(nullptr);
+}
 
 } // namespace Kestrola::Vexo::Logic::Buff

@@ -3,8 +3,10 @@
 #include "Logic/BaseLogic.h"
 #include "Logic/Buff/BuffData.h"
 
-#include <map>
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Kestrola::Vexo::Data::Initial {
 class InitialInfo;
@@ -30,7 +32,11 @@ public:
     void OnDestroy() override;
 
 private:
-    static std::map<int32_t, std::unique_ptr<BuffData>> m_DicBuff;
+    using Entry = std::pair<int32_t, std::unique_ptr<BuffData>>;
+    // The few buffs a player holds, sorted by id: asked for far more often than added. The
+    // rules ask by the kinds' own small ids, which are also found straight by id.
+    static std::vector<Entry> m_DicBuff;
+    static std::array<const BuffData*, 256> s_BySmallId;
 };
 
 } // namespace Kestrola::Vexo::Logic::Buff

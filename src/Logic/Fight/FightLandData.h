@@ -52,6 +52,8 @@ public:
     // The map's acknowledgement that the beaten side's flag is gone: the result goes on.
     // Nothing when the battle waits for no such acknowledgement.
     void DoEffectEvent();
+    // The result waits for that acknowledgement now.
+    bool AwaitsFlagRemoval() const { return m_AwaitAck == EffectAck::FlagRemove; }
 
     // The game ends: the sides' boats and the battle's own timer are given back.
     void OnDestroy();

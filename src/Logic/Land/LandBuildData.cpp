@@ -47,11 +47,13 @@ void LandBuildData::AddTask()
     m_TotalBuildCoin = Common::SaturateAdd(m_TotalBuildCoin, Common::SaturateCast<uint64_t>(CalculateBaseCost()));
 }
 
-void LandBuildData::CalculateCurTaskDuration()
+double LandBuildData::DurationAfter(int32_t queued) const
 {
-    m_CurTaskDuration = static_cast<double>(CalculateBaseDuration()) /
-                        std::pow(1.0 + static_cast<double>(m_BaseASpeed), static_cast<double>(m_TotalNum - 1));
+    return static_cast<double>(CalculateBaseDuration()) /
+           std::pow(1.0 + static_cast<double>(m_BaseASpeed), static_cast<double>(queued));
 }
+
+void LandBuildData::CalculateCurTaskDuration() { m_CurTaskDuration = DurationAfter(m_TotalNum - 1); }
 
 void LandBuildData::StartTaskTimer()
 {

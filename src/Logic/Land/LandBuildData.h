@@ -51,11 +51,15 @@ public:
     int32_t TotalNum() const { return m_TotalNum; }
     float BaseCost() const { return m_BaseCost; }
     double CurTaskDuration() const { return m_CurTaskDuration; }
+    // How long a task queued now takes once it runs, before later tasks speed it up further.
+    double NextTaskDuration() const { return DurationAfter(m_TotalNum); }
     const Time::TimerHandle& CustomTimer() const { return m_CustomTimer; }
     const Time::TimerHandle& TaskTimer() const { return m_TaskTimer; }
     LandBaseDate& CurLandData() const { return *m_CurLandData; }
 
 protected:
+    // A task's duration once `queued` tasks were queued before it.
+    double DurationAfter(int32_t queued) const;
     // The running task's timer, started for the current duration.
     void StartTaskTimer();
     // A callback that reaches this work only while it is alive.

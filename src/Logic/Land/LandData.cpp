@@ -246,7 +246,9 @@ std::shared_ptr<Boat::GoodsData> LandData::RandomGoods(const Boat::BoatData::Car
         Engine::Log::Error("LandData RandomGoods product is null");
         return nullptr;
     }
-    std::vector<const ProductData*> offered;
+    // Kept between calls: a trading boat asks once for every unit it loads.
+    static std::vector<const ProductData*> offered;
+    offered.clear();
     for (const auto& product : m_ProductList) {
         if (!product.IsLock())
             continue;
@@ -265,16 +267,20 @@ std::shared_ptr<Boat::GoodsData> LandData::RandomGoods(const Boat::BoatData::Car
         return nullptr;
 
     const ProductData* pick = nullptr;
+    float price = 0;
     auto expensive = Buff::BuffLogic::GetBuffData(static_cast<int32_t>(BuffType::Expensive));
     if (expensive && expensive->BuffValue() > 0) {
         // The dearest; the first of equally dear products wins.
         for (const ProductData* product : offered)
-            if (!pick || CaculationPrice(*product) > CaculationPrice(*pick))
+            if (const float its = CaculationPrice(*product); !pick || its > price) {
                 pick = product;
+                price = its;
+            }
     } else {
         pick = offered[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(offered.size())))];
+        price = CaculationPrice(*pick);
     }
-    return std::make_shared<Boat::GoodsData>(Common::GoodsType::Product, pick->ProductId(), CaculationPrice(*pick), 1);
+    return std::make_shared<Boat::GoodsData>(Common::GoodsType::Product, pick->ProductId(), price, 1);
 }
 
 // ---- forces and defence ----
@@ -299,6 +305,21 @@ std::vector<std::shared_ptr<Player::RoleData>> LandData::GetRoleDatas() const
     std::stable_sort(roles.begin(), roles.end(), [](const auto& a, const auto& b) { return a->EnemyValue() < b->EnemyValue(); });
     std::reverse(roles.begin(), roles.end());
     return roles;
+}
+
+std::shared_ptr<Player::RoleData> LandData::MostHostileRole() const
+{
+    std::shared_ptr<Player::RoleData> most;
+    const auto consider = [&most](std::shared_ptr<Player::RoleData> role) {
+        if (!most || role->EnemyValue() >= most->EnemyValue())
+            most = std::move(role);
+    };
+    for (auto& role : Player::RegimeForces().GetRegimeLandDatas(m_nLandId))
+        if (role && role->CurSettlement())
+            consider(std::move(role));
+    if (auto natives = Player::AboriginalForces().GetAboriginalData(m_nLandId))
+        consider(std::move(natives));
+    return most;
 }
 
 bool LandData::IsAllOccupied() const

@@ -56,7 +56,11 @@ public:
     int32_t CaculationNum(const ProductData& productData) const;
 
     bool CheckLandEventByState(Common::BoatState state) const;
+    // The rival regimes holding a settlement here, then the natives: the most hostile
+    // first, those of equal hostility the later in that order first.
     std::vector<std::shared_ptr<Player::RoleData>> GetRoleDatas() const;
+    // The first of GetRoleDatas, without making the list; none when it is empty.
+    std::shared_ptr<Player::RoleData> MostHostileRole() const;
     bool IsAllOccupied() const;
     static int32_t GetRepairValue();
 

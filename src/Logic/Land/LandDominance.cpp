@@ -34,20 +34,19 @@ void LandDominance::OnDestroy()
         Common::Messenger<FightPtr>::RemoveListener(MessengerEventDef::LAND_FLAG_REMOVE, &LandDominance::OnFlagRemove);
         s_Listening = false;
     }
-    s_Flags.clear();
-    s_Dominant.clear();
+    s_Lands.clear();
 }
 
 void LandDominance::OnRegimeFlag(Holder role, int32_t landId)
 {
-    s_Flags[landId].push_back(std::move(role));
+    s_Lands[landId].flags.push_back(std::move(role));
 }
 
 void LandDominance::OnGameStart()
 {
     for (const auto& [landId, info] : Data::StaticData::LandMgr().AllLand())
         if (auto natives = Player::AboriginalLogic::GetRegimeLandData(landId); natives && natives->CurSettlement())
-            s_Flags[landId].push_back(natives);
+            s_Lands[landId].flags.push_back(natives);
 }
 
 void LandDominance::OnFlagRemove(FightPtr fight)
@@ -59,7 +58,7 @@ void LandDominance::OnFlagRemove(FightPtr fight)
     if (fight->CurFightTips() && fight->CurFightTips()->CurTipsType() == Fight::FightTipsType::Suc &&
         fight->EnemyFightData())
         loser = fight->EnemyFightData()->CurRoleData();
-    auto& flags = s_Flags[fight->LandId()];
+    auto& flags = s_Lands[fight->LandId()].flags;
     if (auto it = std::find(flags.begin(), flags.end(), loser); it != flags.end())
         flags.erase(it);
     CheckLand(fight->LandId());
@@ -67,29 +66,37 @@ void LandDominance::OnFlagRemove(FightPtr fight)
 
 void LandDominance::CheckRegime()
 {
-    for (const auto& [landId, flags] : s_Flags)
-        CheckLand(landId);
+    for (auto& [landId, land] : s_Lands)
+        Check(landId, land);
 }
 
 void LandDominance::CheckLand(int32_t landId)
 {
-    auto land = LandLogic::GetLandDataById(landId);
-    auto it = s_Flags.find(landId);
-    if (!land || it == s_Flags.end() || it->second.empty() || land->CurLandBuildProcess() == Common::LandBuildProcess::None)
+    if (auto it = s_Lands.find(landId); it != s_Lands.end())
+        Check(landId, it->second);
+}
+
+void LandDominance::Check(int32_t landId, LandFlags& entry)
+{
+    const LandData* land = LandLogic::FindLandData(landId);
+    if (!land || entry.flags.empty() || land->CurLandBuildProcess() == Common::LandBuildProcess::None)
         return;
-    Holder best;
+    const Player::RoleData* best = nullptr;
+    size_t bestAt = entry.flags.size();
     uint64_t most = 0;
-    for (const auto& holder : it->second) {
+    for (size_t i = 0; i < entry.flags.size(); ++i) {
+        const Player::RoleData* holder = entry.flags[i].get();
         uint64_t people = holder ? holder->TotalHuman() : land->Human();
         if (people > most) {
             most = people;
             best = holder;
+            bestAt = i;
         }
     }
-    Holder& current = s_Dominant[landId];
-    if (best == current)
+    Holder& current = entry.dominant;
+    if (best == current.get())
         return;
-    current = best;
+    current = best ? entry.flags[bestAt] : nullptr;
     if (best)
         return;
     const auto* settlement = dynamic_cast<const SettlementData*>(land->CurBuildData().get());
@@ -103,15 +110,15 @@ void LandDominance::CheckLand(int32_t landId)
 
 LandDominance::Holder LandDominance::DominantRole(int32_t landId)
 {
-    auto it = s_Dominant.find(landId);
-    return it == s_Dominant.end() ? nullptr : it->second;
+    auto it = s_Lands.find(landId);
+    return it == s_Lands.end() ? nullptr : it->second.dominant;
 }
 
 const std::vector<LandDominance::Holder>& LandDominance::Flags(int32_t landId)
 {
     static const std::vector<Holder> kNone;
-    auto it = s_Flags.find(landId);
-    return it == s_Flags.end() ? kNone : it->second;
+    auto it = s_Lands.find(landId);
+    return it == s_Lands.end() ? kNone : it->second.flags;
 }
 
 } // namespace Kestrola::Vexo::Logic::Land

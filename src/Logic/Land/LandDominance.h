@@ -42,8 +42,13 @@ private:
     static void OnGameStart();
     static void OnFlagRemove(std::shared_ptr<Fight::FightLandData> fight);
 
-    static inline std::map<int32_t, std::vector<Holder>> s_Flags;
-    static inline std::map<int32_t, Holder> s_Dominant;
+    struct LandFlags {
+        std::vector<Holder> flags;
+        Holder dominant;
+    };
+    static void Check(int32_t landId, LandFlags& land);
+
+    static inline std::map<int32_t, LandFlags> s_Lands;
     static inline bool s_Listening = false;
 };
 

@@ -26,7 +26,7 @@ using Data::Land::FogInfo;
 using Data::Land::SettlementInfo;
 
 std::unique_ptr<LandLogic> LandLogic::s_CurInstance;
-std::map<int32_t, std::shared_ptr<LandData>> LandLogic::s_dicLandMap;
+std::unordered_map<int32_t, std::shared_ptr<LandData>> LandLogic::s_dicLandMap;
 std::vector<std::shared_ptr<LandData>> LandLogic::s_LandList;
 std::vector<std::shared_ptr<LandData>> LandLogic::s_SortedLandList;
 std::vector<const FogInfo*> LandLogic::s_LockFogList;
@@ -105,6 +105,12 @@ std::shared_ptr<LandData> LandLogic::GetLandDataById(int32_t landId)
 {
     auto it = s_dicLandMap.find(landId);
     return it == s_dicLandMap.end() ? nullptr : it->second;
+}
+
+LandData* LandLogic::FindLandData(int32_t landId)
+{
+    auto it = s_dicLandMap.find(landId);
+    return it == s_dicLandMap.end() ? nullptr : it->second.get();
 }
 
 std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList() { return s_SortedLandList; }

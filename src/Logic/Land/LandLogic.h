@@ -9,9 +9,9 @@
 #include "Logic/Land/RouteGraph.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace Kestrola::Vexo::Logic::Boat {
@@ -34,6 +34,8 @@ public:
     static void OnUnlockLandList(const std::vector<int32_t>& unlockList);
 
     static std::shared_ptr<LandData> GetLandDataById(int32_t landId);
+    // The same land without taking a share of it, for the checks run over every land.
+    static LandData* FindLandData(int32_t landId);
     static int32_t CurMainLandId() { return s_MainLandId; }
     static const std::vector<const Data::Land::FogInfo*>& CurLockFogList() { return s_LockFogList; }
     // The known lands sorted by their table sort id; equal ids keep the order they came.
@@ -79,7 +81,7 @@ private:
     static constexpr int32_t kFirstMainLandId = 6;
 
     static std::unique_ptr<LandLogic> s_CurInstance;
-    static std::map<int32_t, std::shared_ptr<LandData>> s_dicLandMap;
+    static std::unordered_map<int32_t, std::shared_ptr<LandData>> s_dicLandMap; // looked up, never walked
     static std::vector<std::shared_ptr<LandData>> s_LandList; // the same lands, as they came
     static std::vector<std::shared_ptr<LandData>> s_SortedLandList; // and by sort id
     static std::vector<const Data::Land::FogInfo*> s_LockFogList;

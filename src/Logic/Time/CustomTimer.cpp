@@ -15,7 +15,10 @@ void CustomTimer::Start(Common::Callback<> callback, float nDelayTime, int32_t n
     // A start leaves the progress as it was until the walk passes the timer.
     FreezeProcess(Process());
     m_Callback = std::move(callback);
-    m_DelayTime = nDelayTime;
+    if (nDelayTime != m_DelayTime) {
+        m_DelayTime = nDelayTime;
+        m_DueSpan = DueSpan(nDelayTime);
+    }
     m_nNumber = nNum;
     m_StartTime = TimeLogic::CurElapsedTime();
     m_IsStart = true;
@@ -42,6 +45,7 @@ void CustomTimer::Stop()
     m_Callback = {};
     m_IsStart = false;
     m_DelayTime = 0;
+    m_DueSpan = DueSpan(0);
     FreezeProcess(0);
     ++m_Changes;
     Reschedule();
@@ -70,7 +74,7 @@ void CustomTimer::FreezeProcess(int32_t process)
     m_LiveWalk = m_Slot == TimerSlots::kNone ? 0 : TimeLogic::NextWalkOver(m_Slot);
 }
 
-int64_t CustomTimer::DueTime(int64_t startTime, float delayTime)
+int64_t CustomTimer::DueSpan(float delayTime)
 {
     if (delayTime <= 0)
         return std::numeric_limits<int64_t>::min();
@@ -84,15 +88,19 @@ int64_t CustomTimer::DueTime(int64_t startTime, float delayTime)
         --span;
     while (!(static_cast<double>(span) / 1e9 >= want))
         ++span;
-    if (startTime > 0 && span >= TimerSlots::kNever - startTime)
-        return TimerSlots::kNever;
-    return startTime + span;
+    return span;
 }
 
 void CustomTimer::Reschedule() const
 {
-    if (m_Slot != TimerSlots::kNone)
-        TimeLogic::SetDue(m_Slot, m_IsStart ? DueTime(m_StartTime, m_DelayTime) : TimerSlots::kNever);
+    if (m_Slot == TimerSlots::kNone)
+        return;
+    int64_t due = TimerSlots::kNever;
+    if (m_IsStart && m_DueSpan < TimerSlots::kNever)
+        due = m_DueSpan < 0                                                ? m_DueSpan
+              : m_StartTime > 0 && m_DueSpan >= TimerSlots::kNever - m_StartTime ? TimerSlots::kNever
+                                                                          : m_StartTime + m_DueSpan;
+    TimeLogic::SetDue(m_Slot, due);
 }
 
 float CustomTimer::Progress() const

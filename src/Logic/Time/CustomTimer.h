@@ -33,9 +33,10 @@ public:
     // The walk reached the timer while it was due.
     void OnCallback();
 
-    // The least elapsed time (ns) at which a period begun at startTime is due, by the same
-    // comparison the progress uses; INT64_MIN for a delay of zero or less.
-    static int64_t DueTime(int64_t startTime, float delayTime);
+    // The least span (ns) after its start at which a period of the delay is due, by the
+    // same comparison the progress uses; INT64_MIN for a delay of zero or less, and
+    // TimerSlots::kNever for one that no clock reaches.
+    static int64_t DueSpan(float delayTime);
 
 private:
     friend class TimeLogic;
@@ -51,6 +52,7 @@ private:
 
     Common::Callback<> m_Callback;
     float m_DelayTime = 0;
+    int64_t m_DueSpan = DueSpan(0); // of m_DelayTime, worked out when it is set
     int32_t m_nNumber = 0;
     bool m_IsStart = false;
     int64_t m_StartTime = 0; // elapsed game time (ns) at which the period began

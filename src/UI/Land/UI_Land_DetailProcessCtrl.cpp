@@ -32,6 +32,7 @@ void UI_Land_DetailProcessCtrl::OnCreate(Toolkit::ObjectPtr root)
     m_HasTaskCtrl = m_RootComponent->GetController("hasTaskCtrl");
     m_BuildQueueShowCtrl = m_RootComponent->GetController("buildQueueShow");
     m_TextCost = m_RootComponent->GetChildAs<Toolkit::TextField>("buildCost");
+    m_TextTime = m_RootComponent->GetChildAs<Toolkit::TextField>("buildTime");
     m_FirstProcessItem = m_RootComponent->GetChildAs<Toolkit::ProgressBar>("slider");
     m_BuildList = m_RootComponent->GetChildAs<Toolkit::List>("List");
     m_ShowQueueBtn = m_RootComponent->GetChildAs<Toolkit::Button>("showBuildQueueBtn");
@@ -51,7 +52,7 @@ void UI_Land_DetailProcessCtrl::RefreshCtrl(Common::LandBuildType eBuildType,
     // Only a land with work takes tasks.
     if (m_BuildBtn)
         m_BuildBtn->SetEnabled(build != nullptr);
-    RefreshHasTask();
+    RefreshQueueState();
     if (m_BuildQueueShowCtrl) {
         if (m_BuildQueueShowCtrl->SelectedIndex() == 0)
             RefreshBuildContent();
@@ -60,7 +61,7 @@ void UI_Land_DetailProcessCtrl::RefreshCtrl(Common::LandBuildType eBuildType,
     }
 }
 
-void UI_Land_DetailProcessCtrl::RefreshHasTask()
+void UI_Land_DetailProcessCtrl::RefreshQueueState()
 {
     auto land = m_CurLand.lock();
     const bool hasTask = land && land->CurBuildData() && land->CurBuildData()->TaskNum() > 0;
@@ -69,6 +70,14 @@ void UI_Land_DetailProcessCtrl::RefreshHasTask()
     // No queue to look at: nothing to cancel.
     if (m_ShowQueueBtn)
         m_ShowQueueBtn->SetEnabled(hasTask);
+    if (m_TextTime) {
+        const auto& build = land ? land->CurBuildData() : nullptr;
+        // Months to one decimal, without a trailing ".0".
+        std::string months = build ? fmt::format("{:.1f}", build->NextTaskDuration()) : std::string();
+        if (months.size() > 2 && months.compare(months.size() - 2, 2, ".0") == 0)
+            months.resize(months.size() - 2);
+        m_TextTime->SetText(build ? Data::Tips::SystemTips::GetTipsContent("Land_Build_Time", std::vector<std::string>{months}) : std::string());
+    }
 }
 
 float UI_Land_DetailProcessCtrl::RunningProcess() const
@@ -120,7 +129,7 @@ void UI_Land_DetailProcessCtrl::OnAddBuildProcess()
         UIWindows::ShowFadeTips(Data::Tips::SystemTips::GetTipsContent("Coin_Less"));
         return;
     }
-    RefreshHasTask();
+    RefreshQueueState();
     m_ChangeEvent();
     if (m_BuildQueueShowCtrl && m_BuildQueueShowCtrl->SelectedIndex() == 1)
         m_BuildQueueShowCtrl->SetSelectedIndex(0);
@@ -134,7 +143,7 @@ void UI_Land_DetailProcessCtrl::OnCancelBuildProcessEvent(UI_Land_DetailProcessI
     // Refunds exactly one task's cost, and only when a task was taken off.
     if (!land || !land->OnCancelTaskEvent())
         return;
-    RefreshHasTask();
+    RefreshQueueState();
     m_ChangeEvent();
     if (m_BuildQueueShowCtrl)
         m_BuildQueueShowCtrl->SetSelectedIndex(m_BuildQueueShowCtrl->SelectedIndex() == 1 ? 0 : 1);

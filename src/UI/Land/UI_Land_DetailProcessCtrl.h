@@ -36,7 +36,8 @@ public:
 
 private:
     void RefreshBuildContent();
-    void RefreshHasTask();
+    // Whether tasks wait, and how long the next one queued would take.
+    void RefreshQueueState();
     void OnShowQueueClick();
     void OnListRender(int index, Toolkit::Object& obj);
     float RunningProcess() const;
@@ -45,6 +46,7 @@ private:
     std::shared_ptr<Toolkit::Controller> m_HasTaskCtrl;
     std::shared_ptr<Toolkit::Controller> m_BuildQueueShowCtrl;
     std::shared_ptr<Toolkit::TextField> m_TextCost;
+    std::shared_ptr<Toolkit::TextField> m_TextTime;
     std::shared_ptr<Toolkit::ProgressBar> m_FirstProcessItem;
     std::shared_ptr<Toolkit::List> m_BuildList;
     std::shared_ptr<Toolkit::Button> m_ShowQueueBtn;

@@ -126,12 +126,7 @@ void UI_ShipInfo_Window::OnShown()
         RefreshAdButton(AdType::AddBlood);
     } else {
         Engine::Log::Error("{}  敌人船只数量：{}", m_BoatList.size(), m_EnemyBoatList.size());
-        SetBar(m_BloodProgress, static_cast<float>(land ? land->CalculateTotalBlood() : 0),
-               static_cast<float>(land ? land->CalculateCurBlood() : 0));
-        SetBar(m_EnemyBloodProgress, static_cast<float>(role->CalculateTotalBlood()),
-               static_cast<float>(role->CalculateCurBlood()));
-        if (m_AdNode)
-            m_AdNode->SetVisible(false);
+        ShowComputedBlood(*role);
     }
     if (m_TextSelfEmpty)
         m_TextSelfEmpty->SetVisible(m_BoatList.empty());
@@ -214,6 +209,16 @@ void UI_ShipInfo_Window::RefreshAdButton(AdType type)
     }
 }
 
+void UI_ShipInfo_Window::ShowComputedBlood(const Logic::Player::RoleData& role)
+{
+    auto land = Logic::Land::LandLogic::GetLandDataById(m_LandId);
+    SetBar(m_BloodProgress, static_cast<float>(land ? land->CalculateTotalBlood() : 0),
+           static_cast<float>(land ? land->CalculateCurBlood() : 0));
+    SetBar(m_EnemyBloodProgress, static_cast<float>(role.CalculateTotalBlood()), static_cast<float>(role.CalculateCurBlood()));
+    if (m_AdNode)
+        m_AdNode->SetVisible(false);
+}
+
 void UI_ShipInfo_Window::RefreshCells()
 {
     for (auto* item : m_ShipItemList)
@@ -273,8 +278,13 @@ void UI_ShipInfo_Window::OnAdComplete(AdType type)
 
 void UI_ShipInfo_Window::OnLandFightFinish(int32_t landId)
 {
-    // The force shown may have been beaten and gone: it is never read again.
-    if (landId == m_LandId && !CurRole())
+    if (landId != m_LandId)
+        return;
+    // The force shown may have been beaten and gone: it is never read again. One that is
+    // still there shows its blood without a battle, and no battle adverts are offered.
+    if (auto role = CurRole())
+        ShowComputedBlood(*role);
+    else
         Hide();
 }
 

@@ -41,6 +41,8 @@ protected:
 private:
     void RenderListShipItem(int index, Toolkit::Object& obj);
     void RefreshFightBlood();
+    // Both sides' blood as the land and the force compute it, outside a battle.
+    void ShowComputedBlood(const Logic::Player::RoleData& role);
     void RefreshAdButton(Common::AdType type);
     void RefreshCells();
     void OnAddAttributeEvent();

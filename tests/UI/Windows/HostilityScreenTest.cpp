@@ -175,6 +175,22 @@ TEST_F(HostilityScreenTest, AForceGoneWhileItsWindowsAreOpenLeavesTheListAndClos
 
 namespace {
 
+TEST_F(HostilityScreenTest, ABattleOverWhileItsShipsAreShownTakesTheBattleAdvertsAway)
+{
+    Testing::NativesAttack(kSulphurReef);
+    game.Click("FightTipWindow.confirmBtn");
+    OpenList();
+    game.Click("HostilityListWindow.hostilityList.force1.lookOverBtn");
+    ASSERT_TRUE(game.Showing("ShipWindow.AddBloodBtn"));
+    // Over, with the natives still on the land.
+    Logic::Fight::FightLogic::FinitshFight(kSulphurReef);
+    natives->StopFight();
+    Common::Messenger<int32_t>::Broadcast(Common::MessengerEventDef::LAND_FIGHT_FINISH, kSulphurReef);
+    EXPECT_TRUE(game.Showing("ShipWindow"));
+    EXPECT_FALSE(game.Showing("ShipWindow.AddBloodBtn")) << "no advert is offered for a battle that is over";
+    EXPECT_EQ(Bar("enemyBloodProgress")->Value(), static_cast<float>(natives->CalculateCurBlood()));
+}
+
 // The advert link over a Java part that reports back from its own thread.
 struct JavaPartScope {
     JavaPartScope() { ThirdTool::SDKMain::SetActivity(java); }

@@ -95,6 +95,7 @@ TEST_F(LandDetailScreenTest, FoundASettlementQueueAPaidTaskAndSeeItDoneInGameTim
     EXPECT_EQ(game.Text("LandDetailWindow.ProgramCom.idleText"), "暂无建设任务");
     const auto cost = TaskCost();
     EXPECT_EQ(game.Text("LandDetailWindow.ProgramCom.buildCost"), std::to_string(cost));
+    EXPECT_EQ(game.Text("LandDetailWindow.ProgramCom.buildTime"), "工期约10个月") << "the table's time for a first task";
 
     const uint64_t coin = PlayerLogic::CurCoin();
     ASSERT_GE(coin, cost);
@@ -103,6 +104,8 @@ TEST_F(LandDetailScreenTest, FoundASettlementQueueAPaidTaskAndSeeItDoneInGameTim
     EXPECT_EQ(land->CurBuildData()->TaskNum(), 1);
     EXPECT_FALSE(game.Showing("LandDetailWindow.ProgramCom.idleText"));
     EXPECT_EQ(Running(), 0);
+    EXPECT_DOUBLE_EQ(land->CurBuildData()->CurTaskDuration(), 10) << "as it was shown";
+    EXPECT_EQ(game.Text("LandDetailWindow.ProgramCom.buildTime"), "工期约9.5个月") << "every task queued speeds up the next";
 
     game.Click("LandDetailWindow.closeBtn");
     EXPECT_EQ(TimeLogic::Clock()->PauseDepth(), 0);
