@@ -3,6 +3,7 @@
 #include "Logic/Time/TimeLogic.h"
 #include "MainLoop.h"
 #include "Support/ClockScope.h"
+#include "Support/FrameSteps.h"
 #include "Support/RecordingWindows.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/Stage.h"
@@ -17,18 +18,10 @@
 using namespace Kestrola::Vexo;
 using Logic::GameView;
 using Logic::Time::TimeLogic;
+using Testing::RecordTaskSteps;
+using Testing::g_FrameSteps;
 
 namespace {
-
-std::vector<std::string> g_Steps;
-
-Engine::Task RecordForever()
-{
-    for (;;) {
-        g_Steps.push_back("tasks");
-        co_yield {};
-    }
-}
 
 // The main loop the fast way: no stage, the stand-ins installed behind the seams first, the
 // world the caller's (none here: the start shows home over no lands).
@@ -43,7 +36,7 @@ protected:
         }
         ASSERT_EQ(loop.TaskCount(), 0u) << "the start sequence did not end";
         TimeLogic::OnStart();
-        Common::MainTaskRunner::Instance()->Start(RecordForever());
+        Common::MainTaskRunner::Instance()->Start(RecordTaskSteps());
     }
     void TearDown() override { Testing::ResetCalendar(); }
 
@@ -51,12 +44,12 @@ protected:
     std::vector<std::string> Frame()
     {
         timer = TimeLogic::GetCustomTimer();
-        timer.Start([] { g_Steps.push_back("logic"); }, 0);
-        g_Steps.clear();
+        timer.Start([] { g_FrameSteps.push_back("logic"); }, 0);
+        g_FrameSteps.clear();
         clock.StepFrames(1);
         loop.RunFrame();
         TimeLogic::Respwan(timer);
-        return g_Steps;
+        return g_FrameSteps;
     }
 
     Testing::ClockScope clock{60};
@@ -64,7 +57,7 @@ protected:
     AutoPlay::HeadlessViews views;
     bool throwing = false;
     MainLoop loop{MainLoop::Setup{nullptr, {}, false, [this] {
-                                      g_Steps.push_back("input");
+                                      g_FrameSteps.push_back("input");
                                       if (throwing)
                                           throw std::runtime_error("boom");
                                   },

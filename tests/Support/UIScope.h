@@ -3,8 +3,7 @@
 #include "Engine/Task.h"
 #include "Loader/SingleTaskRunner.h"
 #include "Loader/UIPackageLoader.h"
-#include "Logic/IUIViews.h"
-#include "Logic/IUIWindows.h"
+#include "Replay/FreshStart.h"
 #include "Support/PackFolder.h"
 #include "Support/ProjectPackages.h"
 #include "Support/RecordingWindows.h"
@@ -25,9 +24,9 @@
 namespace Kestrola::Vexo::Testing {
 
 // A headless game screen for one test: the stage of StageScope, and a resource folder
-// whose "UIs/" the UI package loader reads. When it goes, the process-wide UI is put back:
-// open windows hidden (so their pauses and counts unwind), views hidden and destroyed,
-// packs released, the seams and the calendar reset.
+// whose "UIs/" the UI package loader reads. When it goes, the process is put back: open
+// windows hidden (so their pauses and counts unwind), views hidden and destroyed, then
+// everything else as a fresh start of the game has it (Replay::ResetToFreshStart).
 class UIScope {
 public:
     UIScope();
@@ -74,14 +73,9 @@ inline UIScope::~UIScope()
         UI::UIMgr::HideUI(view);
     UI::UIMgr::DestoryAll();
     UI::GameViews::Instance().UnloadScenes();
-    UI::UIWindows::DestroyWindow("package_game");
-    UI::UIWindows::DestroyWindow("package_map");
-    Loader::UIPackageLoader::Instance().Loader().ReleaseAllAsset();
-    for (auto* runner : std::vector(Common::SingleTaskRunner::UsingList()))
-        runner->Respwan();
-    Logic::SetUIWindows(nullptr);
-    Logic::SetUIViews(nullptr);
-    ResetCalendar();
+    // The rest as the game's own fresh start puts it back, so that a test after this one
+    // starts as a resumed game does.
+    Replay::ResetToFreshStart();
     Common::GameFunc::s_strBundlePath = m_SavedBundlePath;
 }
 

@@ -2,6 +2,7 @@
 #include "Loader/MainTaskRunner.h"
 #include "Logic/Time/TimeLogic.h"
 #include "MainLoop.h"
+#include "Support/FrameSteps.h"
 #include "Support/UIScope.h"
 #include "Toolkit/Stage.h"
 #include "Toolkit/Timers.h"
@@ -16,10 +17,10 @@
 
 using namespace Kestrola::Vexo;
 using Logic::Time::TimeLogic;
+using Testing::RecordTaskSteps;
+using Testing::g_FrameSteps;
 
 namespace {
-
-std::vector<std::string> g_Steps;
 
 const char kProbe[] = R"({"format": "vexo-ui-package", "version": 1, "name": "pkg_probe",
   "components": {"Probe": {"size": [100, 100]}}})";
@@ -30,7 +31,7 @@ public:
     void OnCreate() override {}
     void OnUpdate() override
     {
-        g_Steps.push_back("views");
+        g_FrameSteps.push_back("views");
         if (throwing)
             throw std::runtime_error("boom");
     }
@@ -39,7 +40,7 @@ public:
 
 class RecordingRenderer final : public Toolkit::IRenderer {
 public:
-    void Clear(Toolkit::Color) override { g_Steps.push_back("render"); }
+    void Clear(Toolkit::Color) override { g_FrameSteps.push_back("render"); }
     void FillRect(const Toolkit::Rect&, Toolkit::Color) override {}
     void DrawImage(const Toolkit::ImageDef&, const Toolkit::Rect&, const Toolkit::ImageStyle&) override {}
     void DrawText(std::string_view, Toolkit::Vec2, float, Toolkit::Color) override {}
@@ -48,14 +49,6 @@ public:
     void PopClip() override {}
 };
 
-Engine::Task RecordForever()
-{
-    for (;;) {
-        g_Steps.push_back("tasks");
-        co_yield {};
-    }
-}
-
 // A main loop over a probe view, a task and a renderer that record when they run.
 class MainLoopTest : public ::testing::Test {
 protected:
@@ -63,22 +56,22 @@ protected:
     {
         scope.WritePackage("pkg_probe", kProbe);
         ASSERT_GE(scope.RunToEnd(UI::UIMgr::ShowUISync(view)), 0);
-        loop.Stage()->AddInputHandler([](const Engine::InputEvent&) { g_Steps.push_back("input"); });
+        loop.Stage()->AddInputHandler([](const Engine::InputEvent&) { g_FrameSteps.push_back("input"); });
         TimeLogic::OnStart();
-        Common::MainTaskRunner::Instance()->Start(RecordForever());
+        Common::MainTaskRunner::Instance()->Start(RecordTaskSteps());
     }
     // One frame with a key press, a calendar timer and a toolkit timer due in it.
     std::vector<std::string> Frame()
     {
         timer = TimeLogic::GetCustomTimer();
-        timer.Start([] { g_Steps.push_back("logic"); }, 0);
-        Toolkit::Timers::CallLater(0, [] { g_Steps.push_back("toolkit"); });
-        g_Steps.clear();
+        timer.Start([] { g_FrameSteps.push_back("logic"); }, 0);
+        Toolkit::Timers::CallLater(0, [] { g_FrameSteps.push_back("toolkit"); });
+        g_FrameSteps.clear();
         scope.Screen().Clock().StepFrames(1);
         Engine::InputEvent key = Engine::KeyEvent{Engine::Key::Enter, true};
         loop.RunFrame({&key, 1}, &renderer);
         TimeLogic::Respwan(timer);
-        return g_Steps;
+        return g_FrameSteps;
     }
 
     ProbeView view;
