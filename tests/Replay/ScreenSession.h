@@ -22,7 +22,9 @@ namespace Kestrola::Vexo::Testing {
 // When it goes, the process is put back as a fresh start has it.
 class ScreenSession {
 public:
-    explicit ScreenSession(const TempFolder& user, uint64_t seed = 11) : m_SavedBundle(Common::GameFunc::s_strBundlePath)
+    // audio: the game's sounds on it; none: a game without sound.
+    explicit ScreenSession(const TempFolder& user, uint64_t seed = 11, Engine::IAudio* audio = nullptr)
+        : m_SavedBundle(Common::GameFunc::s_strBundlePath)
     {
         Common::GameFunc::s_strBundlePath = DefaultResDir();
         Replay::Session::Config config;
@@ -30,6 +32,7 @@ public:
         config.userFolder = user.Path();
         config.resourceFolder = DefaultResDir();
         config.seed = seed;
+        config.audio = audio;
         m_Session = std::make_unique<Replay::Session>(m_Clock.Clock(), config);
         m_Driver = std::make_unique<GameDriver>(m_Session->Current().Loop(), m_Clock.Clock());
         m_Driver->SetRenderer(&m_Renderer);

@@ -1,5 +1,6 @@
 #include "Backend/Sdl/SdlWindow.h"
 
+#include "Backend/Sdl/WindowIcon.h"
 #include "Engine/Log.h"
 
 #include <SDL.h>
@@ -43,6 +44,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    SetWindowIcon(m_Window);
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
     m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_GetWindowPixelFormat(m_Window));
     return true;

@@ -61,6 +61,7 @@ void UI_MainUI_Wnd::OnCreate()
     m_BuildingProgressBar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(root->FindByPath("BuildingProgress"));
     m_BuildingBoatProgressBar = std::dynamic_pointer_cast<Toolkit::ProgressBar>(root->FindByPath("BuildingBoatProgress"));
     m_SpeedCtrl.Bind(root->GetChildAs<Toolkit::Component>("speed"));
+    m_VolumeCtrl.Bind(root->GetChildAs<Toolkit::Component>("volume"));
     AddListeners();
 }
 
@@ -118,6 +119,7 @@ void UI_MainUI_Wnd::OnShown()
         m_loaderFlag->SetUrl(initial ? Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, initial->NationalFlag()) : std::string());
     RefreshTaxTitle();
     m_SpeedCtrl.Refresh();
+    m_VolumeCtrl.Refresh();
 }
 
 void UI_MainUI_Wnd::OnUpdate()

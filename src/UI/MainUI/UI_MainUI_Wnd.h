@@ -11,6 +11,7 @@
 #include "UI/ItemMap.h"
 #include "UI/MainUI/UI_MainUI_TimeCtrl.h"
 #include "UI/Ship/UI_MainUI_BoatCtrl.h"
+#include "UI/Sound/UI_MainUI_VolumeCtrl.h"
 #include "UI/Speed/UI_MainUI_SpeedCtrl.h"
 #include "UI/ViewBase.h"
 
@@ -87,6 +88,7 @@ private:
     bool m_Listening = false;
     // The pause and the speeds, beside the date.
     Speed::UI_MainUI_SpeedCtrl m_SpeedCtrl;
+    Sound::UI_MainUI_VolumeCtrl m_VolumeCtrl;
 };
 
 } // namespace Kestrola::Vexo::UI::MainUI

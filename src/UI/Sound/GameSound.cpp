@@ -35,10 +35,16 @@ GameSound::GameSound(Toolkit::Stage& stage, Engine::IAudio& audio, std::string u
     ApplyVolume();
     Listen();
     LoadSounds();
+    s_Current = this;
+    s_Listeners.Tell();
 }
 
 GameSound::~GameSound()
 {
+    if (s_Current == this) {
+        s_Current = nullptr;
+        s_Listeners.Tell();
+    }
     Unlisten();
     // Loads still running stop here, so none calls back into what is gone.
     for (const auto& [name, done] : m_Loading)
@@ -128,6 +134,7 @@ void GameSound::ToggleMute()
     m_Settings.SetMuted(!m_Settings.Muted());
     ApplyVolume();
     SaveSettings();
+    s_Listeners.Tell();
 }
 
 void GameSound::ChangeVolume(int delta)
@@ -141,6 +148,7 @@ void GameSound::ChangeVolume(int delta)
         return;
     ApplyVolume();
     SaveSettings();
+    s_Listeners.Tell();
 }
 
 void GameSound::ApplyVolume()

@@ -1,8 +1,10 @@
 #pragma once
+#include "Common/Listeners.h"
 #include "Data/Setting/UserSettings.h"
 #include "Loader/AssetLoader.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +24,7 @@ namespace Kestrola::Vexo::UI::Sound {
 // tune when the result window shows. The sounds are the packs of the resource folder's
 // "Sounds/", loaded in the first frames. Volume and mute are the player's settings: read from
 // the user data folder at start and written there on every change, which the keys make
-// (M mutes and unmutes, + and - step the volume).
+// (M mutes and unmutes, + and - step the volume) and the main screen's volume control.
 class GameSound {
 public:
     static constexpr int VolumeStep = 10;
@@ -38,6 +40,13 @@ public:
     const Data::Setting::UserSettings& Settings() const { return m_Settings; }
     void ToggleMute();
     void ChangeVolume(int delta);
+
+    // The sounds playing now (the last made, while it is there); none in a run without sound
+    // and while a saved game is played again.
+    static GameSound* Current() { return s_Current; }
+    // Told when the volume or mute changes and when sounds start or stop.
+    static int AddListener(std::function<void()> listener) { return s_Listeners.Add(std::move(listener)); }
+    static void RemoveListener(int id) { s_Listeners.Remove(id); }
 
 private:
     void LoadSounds();
@@ -59,6 +68,9 @@ private:
     int m_NoticeHandler = 0;
     int64_t m_LastShotNs = 0;
     bool m_ShotHeard = false;
+
+    static inline GameSound* s_Current = nullptr;
+    static inline Common::Listeners s_Listeners;
 };
 
 } // namespace Kestrola::Vexo::UI::Sound

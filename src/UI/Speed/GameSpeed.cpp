@@ -82,23 +82,9 @@ void GameSpeed::OnGameStart()
     Reset();
 }
 
-int GameSpeed::AddListener(std::function<void()> listener)
-{
-    const int id = s_NextListener++;
-    s_Listeners.emplace_back(id, std::move(listener));
-    return id;
-}
-
-void GameSpeed::RemoveListener(int id)
-{
-    std::erase_if(s_Listeners, [&](const auto& l) { return l.first == id; });
-}
-
 void GameSpeed::Changed()
 {
-    for (const auto& [id, listener] : std::vector(s_Listeners))
-        if (listener)
-            listener();
+    s_Listeners.Tell();
 }
 
 } // namespace Kestrola::Vexo::UI::Speed

@@ -1,10 +1,10 @@
 #pragma once
 #include "Common/Callback.h"
+#include "Common/Listeners.h"
 
 #include <array>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace Kestrola::Vexo::Toolkit {
 class Stage;
@@ -42,8 +42,8 @@ public:
     static void Reset();
 
     // Told after every change of speed or pause.
-    static int AddListener(std::function<void()> listener);
-    static void RemoveListener(int id);
+    static int AddListener(std::function<void()> listener) { return s_Listeners.Add(std::move(listener)); }
+    static void RemoveListener(int id) { s_Listeners.Remove(id); }
 
 private:
     static void Changed();
@@ -55,8 +55,7 @@ private:
     static inline int s_HandlerId = 0;
     static inline Common::Callback<> s_GameStart;
     static inline bool s_Listening = false;
-    static inline std::vector<std::pair<int, std::function<void()>>> s_Listeners;
-    static inline int s_NextListener = 1;
+    static inline Common::Listeners s_Listeners;
 };
 
 } // namespace Kestrola::Vexo::UI::Speed
