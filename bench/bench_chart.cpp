@@ -4,7 +4,8 @@
 // the Null backend at the game zoom. Then the SDL software drawing of a 1920 × 1080 frame
 // of the chart at the game zoom, every land known and 5 fog banks in view: every call drawn
 // afresh, and as the game's window draws it with boats sailing in view (the pixels of the
-// frame's unchanged first calls kept); beside a plain copy of one full-screen texture.
+// frame's unchanged first calls kept); the frames of a drag and of a pinch, drawn afresh and
+// as the window draws them; beside a plain copy of one full-screen texture.
 // The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
 #include "AutoPlay/StressWorld.h"
 #include "AutoPlay/WorldLoader.h"
@@ -274,6 +275,84 @@ static void BM_SdlChartFrame1080pWindow(benchmark::State& state)
     state.counters["calls"] = calls / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SdlChartFrame1080pWindow)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The frames of a gesture on the chart at the game zoom, boats sailing in view: a drag
+// across it (about 6 pixels a frame, back and forth) or a pinch zooming in and out about the
+// middle of the screen (a fiftieth of the camera's size a frame). Drawn as the window draws
+// them, or every frame afresh, which is what a moving view cost before the window moved the
+// pixels it keeps.
+void SdlChartGesture(benchmark::State& state, bool zoom, bool window)
+{
+    Backend::SdlCanvas canvas(1920, 1080);
+    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 100, 60, 0);
+    KeepNearestFogs(*game.map->LandWnd(), 5);
+    Backend::DrawList shown, next;
+    auto frame = [&] {
+        game.Step();
+        next.Reset();
+        next.Clear(Toolkit::Color::Black());
+        game.stage.Draw(next);
+        if (window) {
+            canvas.Renderer().DrawFrame(next, shown);
+        } else {
+            canvas.Renderer().Clear(Toolkit::Color::Black());
+            next.Replay(canvas.Renderer());
+        }
+        std::swap(shown, next);
+    };
+    for (int i = 0; i < 120; ++i)
+        frame();
+    const Toolkit::Vec2 centre = game.map->ViewCentre();
+    const float size = game.map->CameraSize();
+    const Toolkit::Vec2 middle = game.stage.ScreenToStage({960, 540});
+    long step = 0;
+    double kept = 0, moved = 0;
+    for (auto _ : state) {
+        // A triangle wave: 100 frames one way, 100 back.
+        auto phase = static_cast<float>(std::abs(step % 200 - 100) - 50);
+        ++step;
+        if (zoom)
+            game.map->SetZoom(size + phase * 0.02f, middle);
+        else
+            game.map->CentreOn(centre + Toolkit::Vec2{phase * 7, phase * 2});
+        frame();
+        kept += static_cast<double>(canvas.Renderer().KeptCalls());
+        moved += canvas.Renderer().MovedKept() ? 1 : 0;
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["calls"] = static_cast<double>(shown.Size());
+    state.counters["kept_calls"] = kept / n;
+    state.counters["moved_frames_%"] = 100 * moved / n;
+    state.counters["rasterised"] = static_cast<double>(canvas.Renderer().Rasterisations());
+}
+
+} // namespace
+
+static void BM_SdlChartPan1080pAfresh(benchmark::State& state)
+{
+    SdlChartGesture(state, false, false);
+}
+BENCHMARK(BM_SdlChartPan1080pAfresh)->Unit(benchmark::kMicrosecond);
+
+static void BM_SdlChartPan1080pWindow(benchmark::State& state)
+{
+    SdlChartGesture(state, false, true);
+}
+BENCHMARK(BM_SdlChartPan1080pWindow)->Unit(benchmark::kMicrosecond);
+
+static void BM_SdlChartZoom1080pAfresh(benchmark::State& state)
+{
+    SdlChartGesture(state, true, false);
+}
+BENCHMARK(BM_SdlChartZoom1080pAfresh)->Unit(benchmark::kMicrosecond);
+
+static void BM_SdlChartZoom1080pWindow(benchmark::State& state)
+{
+    SdlChartGesture(state, true, true);
+}
+BENCHMARK(BM_SdlChartZoom1080pWindow)->Unit(benchmark::kMicrosecond);
 
 static void BM_SdlFullScreenTextureCopy1080p(benchmark::State& state)
 {

@@ -7,6 +7,7 @@
 #include "Data/StaticData.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
+#include "Loader/ResourceFile.h"
 #include "Logic/Boat/SailData.h"
 #include "Logic/Land/LandLogic.h"
 
@@ -16,8 +17,6 @@
 #include <fmt/core.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -157,18 +156,21 @@ std::optional<std::filesystem::path> DefaultWorldFolder()
     return std::nullopt;
 }
 
+// A table of the build, read whole with one read as the game reads it (empty when it
+// cannot be read: the table then loads nothing).
+std::vector<uint8_t> ReadTable(const std::filesystem::path& file)
+{
+    return Loader::ReadLocalFile(file.string()).value_or(std::vector<uint8_t>{});
+}
+
 bool LoadDefaultWorld(World& w)
 {
     auto folder = DefaultWorldFolder();
     if (!folder)
         return false;
-    std::ifstream in(*folder / "land.bytes", std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Data::StaticData::LandMgr().LoadBytes(bytes);
+    Data::StaticData::LandMgr().LoadBytes(ReadTable(*folder / "land.bytes"));
     // The first country of the setups is the home, as the first button of the home screen.
-    std::ifstream initial(*folder / "initial.bytes", std::ios::binary);
-    std::vector<uint8_t> setupBytes((std::istreambuf_iterator<char>(initial)), std::istreambuf_iterator<char>());
-    Data::StaticData::InitialMgr().LoadBytes(setupBytes);
+    Data::StaticData::InitialMgr().LoadBytes(ReadTable(*folder / "initial.bytes"));
     auto setups = Data::StaticData::InitialMgr().GetInitials();
     w.home = setups.empty() ? Logic::Land::LandLogic::CurMainLandId() : setups.front()->LandId();
     return true;

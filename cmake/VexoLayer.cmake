@@ -49,4 +49,8 @@ function(vexo_test_dir name dir)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARGN} vexo_testsupport GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  # Each test above runs in a process of its own; this one runs them all in one process in
+  # a shuffled order, so that state one test leaves for the process fails another.
+  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=1 --gtest_brief=1)
+  set_tests_properties(${name}.shuffled PROPERTIES TIMEOUT 600)
 endfunction()

@@ -34,15 +34,17 @@ namespace {
 constexpr int kCatchUpSteps = 4;
 
 // A frame's draw calls are taken first and drawn on the window only when they differ from
-// what it shows (or it was uncovered, or an image waited for its raster); what they begin
-// with as the last frame did is copied from the pixels kept of it.
+// what it shows (or it was uncovered, an image waited for its raster, or pixels moved with
+// the view stand in until drawn afresh); what they begin with as the last frame did is
+// copied from the pixels kept of it.
 class FrameRecorder {
 public:
     Toolkit::IRenderer* Calls() { return &m_Next; }
     void Present(Backend::SdlWindow& window)
     {
         auto& renderer = window.Renderer();
-        if (window.TakeRedraw() || renderer.DrewStandIns() || m_Shown.Empty() || !(m_Next == m_Shown)) {
+        if (window.TakeRedraw() || renderer.DrewStandIns() || renderer.KeptApproximately() || m_Shown.Empty() ||
+            !(m_Next == m_Shown)) {
             renderer.DrawFrame(m_Next, m_Shown);
             window.Present();
             std::swap(m_Shown, m_Next);
@@ -71,6 +73,9 @@ Replay::Session::Config WindowSession(const Options& options, Backend::SdlWindow
     config.play.resources = SceneResources(window);
     config.width = static_cast<int>(window.Size().x);
     config.height = static_cast<int>(window.Size().y);
+    // The chart's large pictures are kept with the player's data, for the next start.
+    if (!config.userFolder.empty())
+        window.Renderer().KeepPicturesIn(config.userFolder + "pictures/");
     return config;
 }
 

@@ -1,9 +1,16 @@
 # Plays a driver script in the game under a virtual display and checks its screenshots:
 # the one after the script (SHOT) and the script's own (NAMES, saved beside it as
 # <SHOT stem>-<name>.png) must exist and hold a picture. A one-colour frame compresses to
-# a few kilobytes, so a file below MIN_BYTES counts as blank.
-#   cmake -DVEXO=... -DRES=... -DSCRIPT=... -DSHOT=... -DNAMES=a;b -P check-shot.cmake
+# a few kilobytes, so a file below MIN_BYTES counts as blank. WINDOW is the window's (and
+# the virtual screen's) size, 1280x720 unless given.
+#   cmake -DVEXO=... -DRES=... -DSCRIPT=... -DSHOT=... -DNAMES=a;b -DWINDOW=1024x768 -P check-shot.cmake
 set(MIN_BYTES 20000)
+if(NOT WINDOW)
+  set(WINDOW 1280x720)
+endif()
+if(NOT WINDOW MATCHES "^[0-9]+x[0-9]+$")
+  message(FATAL_ERROR "WINDOW is not a size WxH: ${WINDOW}")
+endif()
 find_program(XVFB_RUN xvfb-run)
 if(NOT XVFB_RUN)
   message("SKIPPED: xvfb-run is not installed")
@@ -20,8 +27,8 @@ file(REMOVE ${shots})
 # Under the sanitizers the run still checks every memory access, but not leaks: the X,
 # D-Bus and driver libraries a real window loads keep memory to the end of the process.
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" env SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0
-          ${VEXO} --res ${RES} --script ${SCRIPT} --shot ${SHOT}
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 ${WINDOW}x24" env SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=0
+          ${VEXO} --res ${RES} --window ${WINDOW} --script ${SCRIPT} --shot ${SHOT}
   RESULT_VARIABLE result
   TIMEOUT 240)
 if(NOT result EQUAL 0)

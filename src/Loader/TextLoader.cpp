@@ -12,12 +12,12 @@ TextLoader& TextLoader::Instance()
 
 TxtAssetPack& TextLoader::Register(const std::string& txtName, const std::string& strAssetExtension)
 {
-    auto it = m_dicTxtAssetPack.find(txtName);
-    if (it == m_dicTxtAssetPack.end()) {
-        it = m_dicTxtAssetPack.emplace(txtName, TxtAssetPack{}).first;
-        it->second.InitAssetPack(m_strBundlePath + txtName + "." + strAssetExtension);
-    }
-    return it->second;
+    TxtAssetPack& pack = m_dicTxtAssetPack[txtName];
+    // A file not loaded now is read from the folder set last: a stepwise load stopped before
+    // its read leaves its name registered, and the folder may have changed since.
+    if (pack.RefCount() == 0)
+        pack.InitAssetPack(m_strBundlePath + txtName + "." + strAssetExtension);
+    return pack;
 }
 
 void TextLoader::LoadText(const std::string& txtName, const std::string& strAssetExtension)

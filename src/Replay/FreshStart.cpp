@@ -4,7 +4,6 @@
 #include "Engine/Input.h"
 #include "Loader/SingleTaskRunner.h"
 #include "Loader/UIPackageLoader.h"
-#include "Logic/Boat/BoatLogic.h"
 #include "Logic/Game/GameReset.h"
 #include "Logic/IUIViews.h"
 #include "Logic/IUIWindows.h"
@@ -31,7 +30,6 @@ void ResetToFreshStart()
     Logic::SetUIWindows(nullptr);
     Logic::SetUIViews(nullptr);
     Logic::Game::ResetGameState(Logic::Game::ResultWindow::Closed);
-    Logic::Boat::BoatLogic::ResetBoatSerial();
     Data::StaticData::OnDestroy();
     Engine::GetInput().Reset();
     UI::Speed::GameSpeed::Reset();

@@ -60,9 +60,12 @@ float GradientAt(const ArtSpec& art, float x, float y, float w, float h)
     return 0;
 }
 
+// Rounds half away from zero as lround does (the same byte for every float, NaN giving 0),
+// without its call for each channel of each pixel: in double the half is added exactly.
 uint8_t Byte(float v)
 {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+    float x = std::clamp(v, 0.0f, 1.0f) * 255;
+    return x >= 0 ? static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5)) : 0;
 }
 
 void Put(Bitmap& b, int x, int y, Color c)

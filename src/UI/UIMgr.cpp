@@ -26,14 +26,16 @@ void UIMgr::Prepare()
 {
     UIWindows::Prepare();
     Logic::SetUIViews(&GameViews::Instance());
-}
-
-Engine::Task UIMgr::InitUISync(std::string)
-{
+    // Before the loading cover shows, so it is laid out (and drawn) once at the scale the
+    // screens keep.
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         stage->SetBringWindowToFrontOnClick(false);
         stage->SetDesignResolution({2208, 1242}, Toolkit::ScreenMatch::WidthOrHeight);
     }
+}
+
+Engine::Task UIMgr::InitUISync(std::string)
+{
     co_await StepEachFrame(UIPackageLoader::Instance().LoadUISync(UIPkgNames::PKG_COMMON));
     UIPackages::Register(UIPkgNames::PKG_COMMON);
     Toolkit::Packages::SetBranch(Common::EnumName(Logic::LocalizationLogic::CurLanguageType()));

@@ -1,34 +1,21 @@
+#include "Support/ProcessRun.h"
 #include "Support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-struct CheckRun {
-    int exitCode = -1;
-    std::string output;
-};
+namespace Testing = Kestrola::Vexo::Testing;
 
 // The layer check on a planted tree, with the project's own table.
-CheckRun RunCheck(const std::string& root)
+Testing::ProcessRun RunCheck(const std::string& root)
 {
-    CheckRun run;
-    const std::string command = std::string("\"") + VEXO_LAYER_CHECK + "\" --root \"" + root + "\" 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return Testing::RunProcess(std::string("\"") + VEXO_LAYER_CHECK + "\" --root \"" + root + "\"",
+                               Testing::ErrorOutput::Dropped);
 }
 
 struct Plant {
@@ -71,10 +58,10 @@ TEST(LayerCheck, FailsWithFileAndLineOnEveryIncludeAgainstTheTable)
          ""},
     };
     for (const auto& plant : plants) {
-        Kestrola::Vexo::Testing::TempFolder root;
+        Testing::TempFolder root;
         for (const auto& [path, text] : plant.files)
             root.WriteFile(path, text);
-        const CheckRun run = RunCheck(root.Path());
+        const auto run = RunCheck(root.Path());
         EXPECT_EQ(run.output, plant.expected) << plant.what;
         EXPECT_EQ(run.exitCode, plant.expected.empty() ? 0 : 1) << plant.what;
     }

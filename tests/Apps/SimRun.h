@@ -1,16 +1,13 @@
 #pragma once
+#include "Support/ProcessRun.h"
 #include "Support/WholeGame.h"
 
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace Kestrola::Vexo::Testing {
 
-struct SimRun {
-    int exitCode = -1;
-    std::string output;              // standard output
+struct SimRun : ProcessRun {
     std::vector<std::string> hashes; // one per game, in order
 };
 
@@ -19,16 +16,9 @@ struct SimRun {
 inline SimRun RunSim(const std::string& args, const std::string& res = DefaultResDir(), bool errors = false)
 {
     SimRun run;
-    const std::string command = std::string("\"") + VEXO_SIM + "\" --quiet --res \"" + res + "\" " + args +
-                                (errors ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    static_cast<ProcessRun&>(run) =
+        RunProcess(std::string("\"") + VEXO_SIM + "\" --quiet --res \"" + res + "\" " + args,
+                   errors ? ErrorOutput::Joined : ErrorOutput::Dropped);
     for (size_t at = 0; (at = run.output.find("HASH ", at)) != std::string::npos; at += 5)
         if (at == 0 || run.output[at - 1] == '\n')
             run.hashes.push_back(run.output.substr(at + 5, 16));

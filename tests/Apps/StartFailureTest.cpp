@@ -1,4 +1,4 @@
-#include "ProcessRun.h"
+#include "Support/ProcessRun.h"
 #include "Support/TempFolder.h"
 #include "Support/WholeGame.h"
 

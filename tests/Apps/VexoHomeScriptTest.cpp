@@ -1,11 +1,9 @@
-#include "Data/Setting/GameConfigSetting.h"
-#include "Data/StaticData.h"
-#include "Data/Tips/SystemTips.h"
 #include "DriverScript.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
 #include "MainLoop.h"
 #include "Support/SourceTree.h"
+#include "Support/GameScreensState.h"
 #include "Support/UIScope.h"
 #include "UI/UIBigLoading.h"
 
@@ -31,9 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        Data::StaticData::OnDestroy();
-        Data::Tips::SystemTips::UnLoadSysTips();
-        Data::Setting::GameConfigSetting::Reset();
+        Testing::ResetAfterGameScreens();
     }
 
     Testing::UIScope scope;

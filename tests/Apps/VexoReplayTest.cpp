@@ -1,5 +1,5 @@
-#include "Apps/ProcessRun.h"
 #include "Apps/SimRun.h"
+#include "Support/ProcessRun.h"
 #include "Support/TempFolder.h"
 #include "Support/WholeGame.h"
 

@@ -1,4 +1,5 @@
 #include "Common/CryptConvert.h"
+#include "Support/ProcessRun.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +21,9 @@ std::string OpensslCipher(const std::string& line, const std::string& key)
         hexKey += two;
     }
     const std::string command = "printf '%s' '" + line + "' | openssl enc -des-ede -K " + hexKey +
-                                " -nosalt -base64 -A 2>/dev/null";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-            out.append(buffer, n);
-        if (pclose(pipe) != 0)
-            out.clear();
-    }
-    return out;
+                                " -nosalt -base64 -A";
+    const auto run = Kestrola::Vexo::Testing::RunProcess(command, Kestrola::Vexo::Testing::ErrorOutput::Dropped);
+    return run.exitCode == 0 ? run.output : std::string();
 }
 
 } // namespace

@@ -111,6 +111,9 @@ TEST_F(NetTimeTest, ASilentServerTimesOutAfterTheSetTimeOut)
         EXPECT_EQ(stepwise ? RunAsync() : RunBlocking(), std::vector<DateTime>{DateTime::MinValue()});
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "请求网络时间错误 ")) << log.Lines()[0].text;
-        EXPECT_NE(log.Lines()[0].text.find("imed out"), std::string::npos) << log.Lines()[0].text;
+        // curl words a time-out by the phase its timer fired in, which is a matter of timing.
+        const std::string& line = log.Lines()[0].text;
+        EXPECT_TRUE(line.find("imed out") != std::string::npos || line.find("Timeout was reached") != std::string::npos)
+            << line;
     }
 }

@@ -19,6 +19,7 @@ Engine::Task Counts(int yields)
 
 TEST(MainTaskRunner, IsTheLivingInstanceAndStepsItsTasksOncePerUpdate)
 {
+    g_Steps = 0;
     EXPECT_EQ(MainTaskRunner::Instance(), nullptr);
     {
         MainTaskRunner runner;

@@ -83,3 +83,17 @@ TEST_F(TextLoaderTest, TheStepwiseLoadCostsAFrameUnlessAlreadyLoaded)
     m_Text.UnloadText("tips");
     EXPECT_EQ(Buffer("tips"), "<none>");
 }
+
+TEST_F(TextLoaderTest, ALoadStoppedBeforeItsReadLeavesTheNextLoadToTheFolderSetSince)
+{
+    {
+        Engine::Task stopped = m_Text.LoadTextSymc("tips", "txt");
+        EXPECT_TRUE(stopped.Step());
+    }
+    Testing::PackFolder other;
+    other.WriteFile("tips.txt", "from the other folder");
+    m_Text.InitTextLoader(other.Path());
+    m_Text.LoadText("tips", "txt");
+    EXPECT_EQ(Buffer("tips"), "from the other folder");
+    m_Text.UnloadText("tips");
+}

@@ -164,7 +164,7 @@ TEST(BoatLogicFleet, BoatsByLandFollowTheirTaskOrWhereTheyLie)
     EXPECT_EQ(BoatLogic::FilterFightByLandId(SeaGame::kIsle), 0) << "only free boats count";
 }
 
-TEST(BoatLogicFleet, SerialNumbersGoOnInTheNextGame)
+TEST(BoatLogicFleet, SerialNumbersGoOnInTheNextGameAndBeginAgainInAFreshProcess)
 {
     int32_t last = 0;
     {
@@ -172,9 +172,11 @@ TEST(BoatLogicFleet, SerialNumbersGoOnInTheNextGame)
         NewFleetBoat();
         last = BoatLogic::BoatSerial();
         EXPECT_EQ(game.FirstBoat()->BoatSerial(), last) << "a boat of the fleet not from the shipyard takes none";
+        game.NextGame();
+        EXPECT_EQ(game.FirstBoat()->BoatSerial(), last + 1);
+        EXPECT_EQ(BoatLogic::CurAllBoatDataList().size(), 1u);
+        EXPECT_EQ(BoatLogic::AllBoatTypeBaseList().size(), 2u) << "the catalogue is made again, not added to";
     }
-    SeaGame game;
-    EXPECT_EQ(game.FirstBoat()->BoatSerial(), last + 1);
-    EXPECT_EQ(BoatLogic::CurAllBoatDataList().size(), 1u);
-    EXPECT_EQ(BoatLogic::AllBoatTypeBaseList().size(), 2u) << "the catalogue is made again, not added to";
+    SeaGame fresh;
+    EXPECT_EQ(fresh.FirstBoat()->BoatSerial(), 1) << "the reset leaves the process as a fresh one";
 }

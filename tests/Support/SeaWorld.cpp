@@ -168,6 +168,19 @@ SeaGame::SeaGame(const SeaWorld& world, uint64_t seed)
     world.Load();
     m_OnSail = [this](std::shared_ptr<Boat::BoatData> boat) { sails.push_back(std::move(boat)); };
     Common::Messenger<std::shared_ptr<Boat::BoatData>>::AddListener(Common::MessengerEventDef::LAND_BOAT_SAIL, m_OnSail);
+    Start(seed);
+}
+
+void SeaGame::NextGame(uint64_t seed)
+{
+    Logic::Game::ResetGameState(Logic::Game::ResultWindow::Open);
+    Logic::Time::TimeLogic::OnResume(); // the result window closes
+    Start(seed);
+}
+
+void SeaGame::Start(uint64_t seed)
+{
+    using namespace Logic;
     SeedGameRandom(seed);
     const auto* country = Data::StaticData::InitialMgr().GetInitialById(kHome);
     if (!country) {

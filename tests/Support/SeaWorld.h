@@ -49,6 +49,9 @@ public:
     SeaGame(const SeaGame&) = delete;
     SeaGame& operator=(const SeaGame&) = delete;
 
+    // The next game of the same run on the same world: the game's own teardown with its
+    // result window open, the window closed, then the set-up again.
+    void NextGame(uint64_t seed = 7);
     // Frames of the game: the clock moves a frame, then the calendar walks its timers.
     void Frame(int64_t n = 1);
     void Seconds(int64_t s) { Frame(s * kFps); }
@@ -67,6 +70,8 @@ public:
     std::vector<std::shared_ptr<Logic::Boat::BoatData>> sails;
 
 private:
+    void Start(uint64_t seed);
+
     ClockScope m_Clock{static_cast<int>(kFps)};
     RecordingWindows m_Windows;
     Common::Callback<std::shared_ptr<Logic::Boat::BoatData>> m_OnSail;

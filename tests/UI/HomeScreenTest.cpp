@@ -103,6 +103,17 @@ TEST_F(HomeScreenTest, TheHomeViewChoosesTheFirstModeAndShowsItsLinesWithTheCard
     }
 }
 
+// Destroyed at the game's quit and made again in the same process (the next test, a
+// replay's fresh start): the lines are the new view's.
+TEST_F(HomeScreenTest, TheHomeViewMadeAgainShowsItsLines)
+{
+    UI::UIMgr::DestoryAll();
+    ASSERT_TRUE(Testing::AddProjectPackage("package_common"));
+    ASSERT_TRUE(Testing::AddProjectPackage("package_home"));
+    ASSERT_GE(scope.RunToEnd(UI::UIMgr::ShowUISync(view)), 0);
+    EXPECT_EQ(Lines("view_mode.list"), SixLines(Data::StaticData::ModeMgr().AllModeList()[0]->StrArrDestribe()));
+}
+
 TEST_F(HomeScreenTest, ClickingAModeCardChoosesItAndReplacesTheLines)
 {
     const auto modes = Data::StaticData::ModeMgr().AllModeList();

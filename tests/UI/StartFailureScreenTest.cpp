@@ -1,10 +1,8 @@
-#include "Data/Setting/GameConfigSetting.h"
-#include "Data/StaticData.h"
-#include "Data/Tips/SystemTips.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
 #include "MainLoop.h"
 #include "StartFailure.h"
+#include "Support/GameScreensState.h"
 #include "Support/UIScope.h"
 #include "UI/UIBigLoading.h"
 
@@ -18,9 +16,7 @@ class StartFailureScreenTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        Data::StaticData::OnDestroy();
-        Data::Tips::SystemTips::UnLoadSysTips();
-        Data::Setting::GameConfigSetting::Reset();
+        Testing::ResetAfterGameScreens();
         StartFailure::Reset();
     }
 

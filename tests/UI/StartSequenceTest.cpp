@@ -1,10 +1,8 @@
-#include "Data/Setting/GameConfigSetting.h"
-#include "Data/StaticData.h"
-#include "Data/Tips/SystemTips.h"
 #include "Engine/Log.h"
 #include "GameDriver.h"
 #include "Logic/Time/TimeLogic.h"
 #include "MainLoop.h"
+#include "Support/GameScreensState.h"
 #include "Support/UIScope.h"
 #include "UI/UIBigLoading.h"
 #include "UI/UIFlag.h"
@@ -33,9 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        Data::StaticData::OnDestroy();
-        Data::Tips::SystemTips::UnLoadSysTips();
-        Data::Setting::GameConfigSetting::Reset();
+        Testing::ResetAfterGameScreens();
     }
 
     static size_t ChannelLines(const LogCapture& log)

@@ -181,14 +181,19 @@ TEST_F(UIMgrTest, AViewUnderAParentWithoutRootStaysUnattachedAndIsStillCreated)
     EXPECT_FALSE(child.RootComponent());
 }
 
-TEST_F(UIMgrTest, TheFirstLoadRegistersTheCommonPackageInTheLanguagesBranchAndScalesToTheDesign)
+TEST_F(UIMgrTest, TheFirstLoadRegistersTheCommonPackageInTheLanguagesBranch)
 {
     scope.WriteProjectPackage("package_common");
-    scope.Stage().SetScreenSize({1104, 621});
     ASSERT_GT(scope.RunToEnd(UIMgr::InitUISync("UIs/")), 0);
     EXPECT_TRUE(Packages::Get("package_common"));
     EXPECT_EQ(Packages::Branch(), "CN");
+    UI::UIPackages::Unload("package_common");
+}
+
+TEST_F(UIMgrTest, PrepareScalesTheStageToTheDesignBeforeAnythingShows)
+{
+    scope.Stage().SetScreenSize({1104, 621});
+    UIMgr::Prepare();
     EXPECT_FLOAT_EQ(scope.Stage().ContentScale(), 0.5f) << "2208 x 1242 on half of it";
     EXPECT_EQ(scope.Stage().Size(), (Toolkit::Vec2{2208, 1242}));
-    UI::UIPackages::Unload("package_common");
 }

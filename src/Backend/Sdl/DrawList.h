@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,6 +31,20 @@ public:
     // How many calls this list begins with as the other does, cut where no clip is in
     // force: what a frame keeps of the last one.
     size_t CommonStart(const DrawList& other) const;
+    // A frame whose first calls are another's first calls with the view moved (a chart
+    // panned or zoomed): each of them drawn `scale` times as large and shifted by `offset`
+    // (this frame's point = scale * the other's + offset). Calls of either that lie wholly
+    // outside `screen` as the other frame saw it need not match (what the move brings into
+    // view or leaves behind, or a page drawing only what is near the view).
+    struct Move {
+        size_t calls = 0;      // this frame's first calls that draw the other's first ...
+        size_t otherCalls = 0; // ... calls moved, cut where no clip is in force
+        size_t keptCalls = 0;  // this frame's first calls that draw the other's first `keep`; 0 if none do
+        float scale = 1;
+        Toolkit::Vec2 offset;
+    };
+    // The longest such start (calls == 0: none).
+    Move MovedStart(const DrawList& other, size_t keep, const Toolkit::Rect& screen) const;
     size_t Size() const { return m_Commands.size(); }
     bool Empty() const { return m_Commands.empty(); }
     bool operator==(const DrawList& other) const;
@@ -49,6 +64,12 @@ private:
     };
     Command& Add(Op op);
     bool SameCall(size_t i, const DrawList& other) const;
+    // The screen rect call i could touch, at most; none for calls that always count.
+    std::optional<Toolkit::Rect> Bounds(size_t i) const;
+    // Call i is the other's call j drawn `scale` times as large, shifted by `offset`.
+    bool MovedCall(size_t i, const DrawList& other, size_t j, float scale, Toolkit::Vec2 offset) const;
+    // How far this frame begins as the other moved so.
+    Move MatchMoved(const DrawList& other, size_t keep, const Toolkit::Rect& screen, float scale, Toolkit::Vec2 offset) const;
 
     std::vector<Command> m_Commands;
     std::string m_Text;                 // texts and image keys, one after another

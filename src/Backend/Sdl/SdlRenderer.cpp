@@ -1,5 +1,6 @@
 #include "Backend/Sdl/SdlRenderer.h"
 
+#include "Engine/FileRead.h"
 #include "Engine/Log.h"
 #include "Toolkit/Art.h"
 
@@ -11,6 +12,9 @@
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
+#include <memory>
+#include <optional>
+#include <span>
 
 namespace Kestrola::Vexo::Backend {
 
@@ -178,6 +182,43 @@ bool MakeOpaque(SDL_Surface* s)
     return opaque;
 }
 
+// A texture of the RGBA32 pixels in format. The usual formats of a window take the pixels
+// with their channels moved in one pass (as SDL's conversion moves them, without its
+// per-pixel path): in place when they are scratch (only their alpha, which stays where it
+// is, is read after), else through a copy. Any other format is converted by SDL.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, uint32_t format, SDL_Surface* rgba, bool scratch)
+{
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+    if (!texture)
+        return nullptr;
+    if (format == SDL_PIXELFORMAT_RGBA32) {
+        SDL_UpdateTexture(texture, nullptr, rgba->pixels, rgba->pitch);
+    } else if (format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+        // RGBA32 is R, G, B, A in memory; ARGB8888 is B, G, R, A: red and blue change places.
+        const auto w = static_cast<size_t>(rgba->w);
+        std::unique_ptr<uint32_t[]> copy(scratch ? nullptr : new uint32_t[w * static_cast<size_t>(rgba->h)]);
+        const size_t pitch = scratch ? static_cast<size_t>(rgba->pitch) : w * 4;
+        auto* out = scratch ? static_cast<Uint8*>(rgba->pixels) : reinterpret_cast<Uint8*>(copy.get());
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(rgba->pixels) +
+                                                                 static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+            auto* to = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * pitch);
+            for (size_t x = 0; x < w; ++x) {
+                uint32_t v = from[x];
+                to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+            }
+        }
+        SDL_UpdateTexture(texture, nullptr, out, static_cast<int>(pitch));
+    } else if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, format, 0)) {
+        SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
+        SDL_FreeSurface(converted);
+    } else {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
 // Borders and corners of art are in pixels of the image's declared size.
 Toolkit::ArtSpec ScaledArt(Toolkit::ArtSpec art, float pixelsPerUnit)
 {
@@ -233,6 +274,8 @@ SdlRenderer::~SdlRenderer()
 {
     if (m_Keep)
         SDL_DestroyTexture(m_Keep);
+    if (m_Spare)
+        SDL_DestroyTexture(m_Spare);
     for (auto& [key, slot] : m_Images) {
         for (auto& raster : slot.rasters)
             SDL_DestroyTexture(raster.texture);
@@ -255,43 +298,83 @@ void SdlRenderer::Clear(Toolkit::Color color)
     if (!m_InFrame)
         BeginFrame();
     m_Clips.clear();
-    SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    if (m_Bound) {
+        // Clearing ignores the clip: only the part being drawn is cleared.
+        ApplyClip();
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_FRect r = ToSdl(*m_Bound);
+        SDL_RenderFillRectF(m_Renderer, &r);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
     SDL_RenderClear(m_Renderer);
+}
+
+void SdlRenderer::DropKept()
+{
+    m_KeepCalls = 0;
+    m_KeepScale = 1;
+    m_KeepOffset = {};
+    m_KeepApprox = false;
+    m_StillFrames = 0;
 }
 
 void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
 {
     BeginFrame();
     m_InFrame = true;
+    m_MovedKept = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_Renderer, &w, &h);
     if (m_Keep && (m_KeepWidth != w || m_KeepHeight != h)) {
         SDL_DestroyTexture(m_Keep);
         m_Keep = nullptr;
-        m_KeepCalls = 0;
+        if (m_Spare)
+            SDL_DestroyTexture(m_Spare);
+        m_Spare = nullptr;
+        DropKept();
     }
     const size_t same = frame.CommonStart(before);
-    // The kept pixels serve while their calls still begin the frame; once not, never again.
-    if (m_KeepCalls > same)
-        m_KeepCalls = 0;
+    // A frame beginning otherwise than the last: maybe the view moved.
+    DrawList::Move move;
+    if (!before.Empty() && (m_KeepCalls > same || same < MinKeptCalls))
+        move = frame.MovedStart(before, m_KeepCalls, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    // While the view zooms, pictures already made at some size stand in for the sizes the
+    // zoom passes through; their own are made once it is still.
+    m_Zooming = move.calls > 0 && move.scale != 1;
+    if (m_KeepCalls > same) {
+        // The kept pixels serve while their calls still begin the frame, moved or not; once
+        // not, never again.
+        if (!MoveKept(frame, move, w, h))
+            DropKept();
+    } else if (m_KeepApprox && ++m_StillFrames >= RestFrames) {
+        // The view is still again: what moved pixels stood in for is drawn afresh.
+        DropKept();
+    }
     size_t from = m_Keep ? m_KeepCalls : 0;
-    if (same >= MinKeptCalls && same > from) {
+    // The keep grows to what this frame begins with as the last did, or moved as it moved,
+    // which the next frame of a pan most likely begins with too.
+    const size_t grow = std::max(same, move.calls);
+    if (grow >= MinKeptCalls && grow > from) {
         if (!m_Keep) {
             m_Keep = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
             m_KeepWidth = w;
             m_KeepHeight = h;
-            from = 0;
         }
+        if (from == 0)
+            DropKept();
         if (m_Keep && SDL_SetRenderTarget(m_Renderer, m_Keep) == 0) {
             SDL_RenderSetClipRect(m_Renderer, nullptr);
-            frame.Replay(*this, from, same);
+            frame.Replay(*this, from, grow);
             SDL_SetRenderTarget(m_Renderer, nullptr);
-            // Pixels made with stand-in sizes are not kept: the next frame draws them again.
-            m_KeepCalls = m_DrewStandIns ? 0 : same;
-            from = same;
+            // Pixels made with stand-in sizes are kept only until the view is still.
+            m_KeepApprox = m_KeepApprox || m_DrewStandIns;
+            m_KeepCalls = grow;
+            from = grow;
         } else {
-            m_KeepCalls = 0;
+            DropKept();
             from = 0;
         }
     }
@@ -304,6 +387,64 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
     }
     frame.Replay(*this, from);
     m_InFrame = false;
+    m_Zooming = false;
+}
+
+bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, int width, int height)
+{
+    if (!m_Keep || m_KeepCalls < MinKeptCalls || move.keptCalls == 0)
+        return false;
+    // Kept pixel k shows this frame's point scale * k + offset; they go to whole pixels.
+    const float scale = move.scale * m_KeepScale;
+    const Toolkit::Vec2 offset = m_KeepOffset * move.scale + move.offset;
+    SDL_Rect to{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
+                static_cast<int>(std::lround(scale * static_cast<float>(width))),
+                static_cast<int>(std::lround(scale * static_cast<float>(height)))};
+    SDL_Rect canvas{0, 0, width, height}, stays{};
+    // Drawing more than half the screen anew is a frame drawn afresh.
+    if (to.w <= 0 || to.h <= 0 || !SDL_IntersectRect(&to, &canvas, &stays) || 2 * stays.w * stays.h < width * height)
+        return false;
+    if (!m_Spare)
+        m_Spare = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!m_Spare || SDL_SetRenderTarget(m_Renderer, m_Spare) != 0)
+        return false;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    SDL_SetTextureBlendMode(m_Keep, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(m_Renderer, m_Keep, nullptr, &to);
+    // What the move uncovered: the bands above and below what stays, and beside it.
+    const SDL_Rect bands[] = {
+        {0, 0, width, stays.y},
+        {0, stays.y + stays.h, width, height - stays.y - stays.h},
+        {0, stays.y, stays.x, stays.h},
+        {stays.x + stays.w, stays.y, width - stays.x - stays.w, stays.h},
+    };
+    for (const SDL_Rect& band : bands) {
+        if (band.w <= 0 || band.h <= 0)
+            continue;
+        m_Bound = Toolkit::Rect{static_cast<float>(band.x), static_cast<float>(band.y), static_cast<float>(band.w),
+                                static_cast<float>(band.h)};
+        m_Clips.clear();
+        ApplyClip();
+        frame.Replay(*this, 0, move.keptCalls);
+    }
+    m_Bound.reset();
+    m_Clips.clear();
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    std::swap(m_Keep, m_Spare);
+    m_KeepCalls = move.keptCalls;
+    // The pixels copied now show point p at (p - offset') / scale' of the new kept pixels.
+    m_KeepScale = scale * static_cast<float>(width) / static_cast<float>(to.w);
+    m_KeepOffset = offset - Toolkit::Vec2{static_cast<float>(to.x), static_cast<float>(to.y)} * m_KeepScale;
+    const bool exact = std::abs(m_KeepScale - 1) < 1e-5f && std::abs(m_KeepOffset.x) < 0.01f && std::abs(m_KeepOffset.y) < 0.01f;
+    if (exact) {
+        m_KeepScale = 1;
+        m_KeepOffset = {};
+    }
+    m_KeepApprox = m_KeepApprox || !exact || m_DrewStandIns;
+    m_StillFrames = 0;
+    m_MovedKept = true;
+    return true;
 }
 
 void SdlRenderer::FillRect(const Toolkit::Rect& rect, Toolkit::Color color)
@@ -333,12 +474,23 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
     ++m_FrameRasters;
     ++m_Rasterisations;
     if (image.IsSvg()) {
-        SDL_RWops* rw = OpenFile(image);
+        std::vector<uint8_t> read;
+        std::span<const uint8_t> bytes;
+        if (image.bytes)
+            bytes = *image.bytes;
+        else if (auto file = image.file.empty() ? std::nullopt : Engine::ReadWholeFile(image.file, MaxSvgBytes))
+            bytes = read = std::move(*file);
+        if (SDL_Surface* kept = m_Store.Find(bytes, width, height))
+            return kept;
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         SDL_Surface* svg = rw ? AsRgba(IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
         if (rw)
             SDL_RWclose(rw);
-        if (svg)
-            return ToSize(svg, width, height);
+        if (svg) {
+            SDL_Surface* sized = ToSize(svg, width, height);
+            m_Store.Keep(bytes, sized);
+            return sized;
+        }
         if (m_Warned.insert(image.key).second)
             Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
                                  image.art ? "its art" : "a placeholder");
@@ -348,18 +500,13 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
     return SurfaceFrom(Toolkit::DrawPlaceholder(width, height, image.key));
 }
 
-bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height)
+bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch)
 {
     if (!pixels)
         return false;
     Raster raster;
     raster.opaque = MakeOpaque(pixels);
-    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_TextureFormat, 0)) {
-        raster.texture = SDL_CreateTexture(m_Renderer, m_TextureFormat, SDL_TEXTUREACCESS_STATIC, converted->w, converted->h);
-        if (raster.texture)
-            SDL_UpdateTexture(raster.texture, nullptr, converted->pixels, converted->pitch);
-        SDL_FreeSurface(converted);
-    }
+    raster.texture = TextureOf(m_Renderer, m_TextureFormat, pixels, scratch);
     raster.width = width;
     raster.height = height;
     raster.fits = pixels->w == width && pixels->h == height;
@@ -395,7 +542,7 @@ SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const
     if (!slot.source)
         return nullptr;
     if (slot.rasters.empty())
-        AddRaster(slot, slot.source, slot.source->w, slot.source->h);
+        AddRaster(slot, slot.source, slot.source->w, slot.source->h, false);
     return slot.rasters.empty() ? nullptr : &slot.rasters.front();
 }
 
@@ -419,7 +566,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
         exact->lastFrame = m_Frame;
         return &*exact;
     }
-    if (m_FrameRasters >= RastersPerFrame && !slot.rasters.empty()) {
+    if ((m_Zooming || m_FrameRasters >= RastersPerFrame) && !slot.rasters.empty()) {
         auto nearest = std::min_element(slot.rasters.begin(), slot.rasters.end(), [&](const Raster& a, const Raster& b) {
             return std::abs(a.width - width) + std::abs(a.height - height) <
                    std::abs(b.width - width) + std::abs(b.height - height);
@@ -431,7 +578,7 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
     SDL_Surface* pixels = Rasterise(image, style, width, height);
     if (pixels)
         ApplyFilter(pixels, f);
-    bool added = AddRaster(slot, pixels, width, height);
+    bool added = AddRaster(slot, pixels, width, height, true);
     if (pixels)
         SDL_FreeSurface(pixels);
     if (!added)
@@ -606,6 +753,8 @@ bool SdlRenderer::Visible(float left, float top, int width, int height) const
     Toolkit::Rect view{0, 0, static_cast<float>(w), static_cast<float>(h)};
     if (!m_Clips.empty())
         view = view.Intersect(m_Clips.back());
+    if (m_Bound)
+        view = view.Intersect(*m_Bound);
     return left < view.Right() && left + static_cast<float>(width) > view.x && top < view.Bottom() &&
            top + static_cast<float>(height) > view.y;
 }
@@ -625,11 +774,11 @@ void SdlRenderer::PopClip()
 
 void SdlRenderer::ApplyClip()
 {
-    if (m_Clips.empty()) {
+    if (m_Clips.empty() && !m_Bound) {
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         return;
     }
-    const auto& r = m_Clips.back();
+    const auto r = m_Clips.empty() ? *m_Bound : m_Bound ? m_Clips.back().Intersect(*m_Bound) : m_Clips.back();
     int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
     SDL_Rect clip{x, y, std::max(0, static_cast<int>(std::ceil(r.Right())) - x),
                   std::max(0, static_cast<int>(std::ceil(r.Bottom())) - y)};

@@ -1,5 +1,6 @@
 #pragma once
 #include "Backend/Sdl/DrawList.h"
+#include "Backend/Sdl/RasterStore.h"
 #include "Backend/Sdl/SdlFonts.h"
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -46,11 +48,24 @@ public:
 
     // Draws a frame's calls (beginning with its Clear). The pixels of the calls it begins
     // with as the frame before did are kept, so what stays the same (the chart under a
-    // window) is copied rather than drawn again.
+    // window) is copied rather than drawn again. When those calls all moved alike (the chart
+    // panned or zoomed), the kept pixels are moved so and only what the move uncovered is
+    // drawn; pixels moved by parts of a pixel or scaled stand in until the view has been
+    // still for RestFrames frames, then are drawn afresh.
     void DrawFrame(const DrawList& frame, const DrawList& before);
     // Calls of the frame drawn from the kept pixels, in the last DrawFrame.
     size_t KeptCalls() const { return m_KeptCalls; }
+    // The last frame moved the kept pixels with the view.
+    bool MovedKept() const { return m_MovedKept; }
+    // The kept pixels are moved ones standing in: the next frames should be drawn even when
+    // nothing moved, until they are drawn afresh.
+    bool KeptApproximately() const { return m_KeepApprox; }
     static constexpr size_t MinKeptCalls = 8;
+    static constexpr int RestFrames = 4;
+
+    // Keeps the large SVG pictures it rasterises in folder between runs and draws them from
+    // there when they are asked for again (an empty folder: none kept, the default).
+    void KeepPicturesIn(const std::string& folder) { m_Store = RasterStore(folder); }
 
     SDL_Renderer* Handle() const { return m_Renderer; }
     size_t CachedTexts() const { return m_Texts.size(); }
@@ -64,6 +79,8 @@ public:
     static constexpr int RastersPerFrame = 8;
     static constexpr size_t RasterCacheBytes = size_t{256} << 20;
     static constexpr int MaxRasterSide = 4096;
+    // An SVG file larger than this is not read (it is drawn as a missing one).
+    static constexpr uint64_t MaxSvgBytes = uint64_t{16} << 20;
     static constexpr int CellSide = 32;
     // Pictures of at least this many pixels are cut into cells.
     static constexpr int CellPictureArea = 96 * 96;
@@ -101,11 +118,16 @@ private:
     Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter, ImageSlot& slot);
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
-    bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height);
+    // scratch: the pixels are the caller's to drop, and may be changed on the way.
+    bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch);
     void DrawCells(const Raster& raster, int left, int top);
     void Evict();
     const TextEntry* Text(std::string_view line, int pixelSize);
     void ApplyClip();
+    // Moves the kept pixels as the frame's first calls moved from the last frame's and draws
+    // what that uncovers; false when they did not all move alike, or too little stays.
+    bool MoveKept(const DrawList& frame, const DrawList::Move& move, int width, int height);
+    void DropKept();
     // The rasterisations and stand-ins of a frame count from here.
     void BeginFrame();
     // Some of the rect falls within the canvas and the clip in force.
@@ -127,10 +149,22 @@ private:
     // The pixels after the first m_KeepCalls calls of the frame they were drawn for.
     uint32_t m_PixelFormat;
     SDL_Texture* m_Keep = nullptr;
+    SDL_Texture* m_Spare = nullptr; // the kept pixels are moved into it, then it is kept
     int m_KeepWidth = 0, m_KeepHeight = 0;
     size_t m_KeepCalls = 0;
     size_t m_KeptCalls = 0;
+    // Where the kept pixels show what their calls draw: a calls' point p is at kept pixel
+    // (p - offset) / scale; exact pixels have scale 1 and offset 0.
+    float m_KeepScale = 1;
+    Toolkit::Vec2 m_KeepOffset;
+    bool m_KeepApprox = false;
+    bool m_MovedKept = false;
+    bool m_Zooming = false;
+    int m_StillFrames = 0;
+    // While the uncovered parts of moved pixels are drawn, nothing reaches past this.
+    std::optional<Toolkit::Rect> m_Bound;
     std::set<std::string> m_Warned;
+    RasterStore m_Store;
 };
 
 } // namespace Kestrola::Vexo::Backend

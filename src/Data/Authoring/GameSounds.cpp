@@ -14,21 +14,35 @@ using Loader::AssetBundleDir;
 
 namespace {
 
+// Noise low-passed and brought to full scale: a roar, a rumble, a blast.
+Buffer LowNoise(double seconds, uint64_t seed, double cutoffHz)
+{
+    Buffer noise = Noise(seconds, seed);
+    LowPass(noise, cutoffHz, 2);
+    Normalise(noise, 1);
+    return noise;
+}
+
+// A short burst of high-passed noise under an envelope: a tap, a strike, a crack.
+Buffer NoiseBurst(double seconds, uint64_t seed, double highPassHz, double tau, double attack)
+{
+    Buffer burst = Noise(seconds, seed);
+    HighPass(burst, highPassHz);
+    Envelope(burst, tau, attack);
+    return burst;
+}
+
 // Twelve seconds of surf: a low roar and a hiss of foam, both swelling with two wave
 // rhythms that fit the loop a whole number of times, so the loop point cannot be heard.
 Buffer Sea()
 {
     constexpr double kLoop = 12, kFade = 1.5;
-    Buffer roar = Noise(kLoop + kFade, 0x5ea);
-    LowPass(roar, 380, 2);
+    const Buffer roar = LowNoise(kLoop + kFade, 0x5ea, 380);
     Buffer foam = Noise(kLoop + kFade, 0xf0a);
     HighPass(foam, 1800);
     LowPass(foam, 5000);
-    Buffer rumble = Noise(kLoop + kFade, 0xdee);
-    LowPass(rumble, 90, 2);
-    Normalise(roar, 1);
     Normalise(foam, 1);
-    Normalise(rumble, 1);
+    const Buffer rumble = LowNoise(kLoop + kFade, 0xdee, 90);
     Buffer sea(roar.size());
     for (size_t i = 0; i < sea.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
@@ -48,10 +62,7 @@ Buffer Click()
 {
     Buffer click = Tone(0.06, 1700, 1150, 0.009, 0.0005);
     MixInto(click, Tone(0.06, 3500, 2900, 0.004, 0.0005), 0, 0.35f);
-    Buffer tap = Noise(0.012, 0xc1c);
-    HighPass(tap, 2500);
-    Envelope(tap, 0.002, 0.0003);
-    MixInto(click, tap, 0, 0.3f);
+    MixInto(click, NoiseBurst(0.012, 0xc1c, 2500, 0.002, 0.0003), 0, 0.3f);
     FadeOut(click, 0.01);
     Normalise(click, 0.45f);
     return click;
@@ -74,10 +85,7 @@ Buffer BellStroke(double base)
     Buffer stroke;
     for (const auto& p : kPartials)
         MixInto(stroke, Tone(2.8, base * p.ratio, base * p.ratio, p.tau, 0.001), 0, static_cast<float>(p.gain));
-    Buffer strike = Noise(0.02, 0xbe11);
-    HighPass(strike, 3000);
-    Envelope(strike, 0.003, 0.0005);
-    MixInto(stroke, strike, 0, 0.4f);
+    MixInto(stroke, NoiseBurst(0.02, 0xbe11, 3000, 0.003, 0.0005), 0, 0.4f);
     return stroke;
 }
 
@@ -96,18 +104,11 @@ Buffer Bell()
 Buffer Cannon()
 {
     Buffer shot = Tone(1.4, 105, 36, 0.3, 0.002);
-    Buffer blast = Noise(1.4, 0xca7);
-    LowPass(blast, 520, 2);
-    Normalise(blast, 1);
+    Buffer blast = LowNoise(1.4, 0xca7, 520);
     Envelope(blast, 0.22, 0.001);
     MixInto(shot, blast, 0, 0.9f);
-    Buffer crack = Noise(0.06, 0xc4ac);
-    HighPass(crack, 1500);
-    Envelope(crack, 0.012, 0.0003);
-    MixInto(shot, crack, 0, 0.5f);
-    Buffer roll = Noise(1.4, 0x7011);
-    LowPass(roll, 140, 2);
-    Normalise(roll, 1);
+    MixInto(shot, NoiseBurst(0.06, 0xc4ac, 1500, 0.012, 0.0003), 0, 0.5f);
+    Buffer roll = LowNoise(1.4, 0x7011, 140);
     Envelope(roll, 0.55, 0.06);
     MixInto(shot, roll, 0, 0.5f);
     FadeOut(shot, 0.4);

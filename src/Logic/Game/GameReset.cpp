@@ -35,6 +35,7 @@ void ResetGameState(ResultWindow window)
         return;
     Time::TimeLogic::OnResume();
     GameLogic::SelectMode(nullptr);
+    Boat::BoatLogic::ResetBoatSerial();
 }
 
 } // namespace Kestrola::Vexo::Logic::Game

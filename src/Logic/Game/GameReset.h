@@ -10,7 +10,8 @@ enum class ResultWindow { Open, Closed };
 // object's state, the lands' ways to battles and forces, and last the calendar with every
 // timer back in the pool. The game's teardown calls it with its result window open. With
 // no window open (the autoplay leaving, a test's teardown) the calendar is also left
-// unpaused and the chosen mode dropped, as a fresh process has them.
+// unpaused, the chosen mode dropped and the boats' serial numbers begin again, as a fresh
+// process has them.
 void ResetGameState(ResultWindow window);
 
 } // namespace Kestrola::Vexo::Logic::Game

@@ -1,13 +1,13 @@
 #include "UI/Land/ChartItems.h"
 
 #include "Common/EnumTraits.h"
+#include "Data/Authoring/SourceReader.h"
+#include "Engine/FileRead.h"
 #include "Toolkit/Utf8.h"
 #include "UI/Land/LandOutline.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace Kestrola::Vexo::UI::Land {
 
@@ -23,6 +23,8 @@ constexpr float kPlateHeight = 50;
 constexpr float kPlateTop = 36;
 // Room around the lands at the page's far edges.
 constexpr float kPageMargin = 420;
+// An outline is a few kilobytes; a file far larger is not one of ours.
+constexpr uint64_t kMaxOutlineBytes = 4ull << 20;
 
 Json Pair(float a, float b)
 {
@@ -148,10 +150,12 @@ std::vector<ChartLand> ChartLandsFromTable(const nlohmann::json& table, std::str
 
 ChartSource MakeChartSource(const std::filesystem::path& dataDir, std::string& error)
 {
-    std::ifstream in(dataDir / "tables" / "land.json");
-    auto table = nlohmann::json::parse(in, nullptr, false);
-    if (!in || table.is_discarded()) {
-        error = (dataDir / "tables" / "land.json").generic_string() + ": cannot be read as JSON";
+    const auto tablePath = dataDir / "tables" / "land.json";
+    Engine::FileReadError readError;
+    auto bytes = Engine::ReadWholeFile(tablePath.string(), Data::Authoring::kMaxSourceBytes, &readError);
+    auto table = bytes ? nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false) : nlohmann::json();
+    if (!bytes || table.is_discarded()) {
+        error = tablePath.generic_string() + (bytes ? ": cannot be read as JSON" : ": cannot be read (" + readError.reason + ")");
         return {};
     }
     auto lands = ChartLandsFromTable(table, error);
@@ -160,13 +164,22 @@ ChartSource MakeChartSource(const std::filesystem::path& dataDir, std::string& e
     ChartSource source;
     const auto folder = dataDir / "ui" / "package_map";
     source.fragment = LandsFragment(lands, [&](const ChartLand& land) {
-        std::ifstream file(folder / LandImageFile(land.id), std::ios::binary);
-        if (file)
-            return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto path = folder / LandImageFile(land.id);
+        Engine::FileReadError outlineError;
+        if (auto svg = Engine::ReadWholeFile(path.string(), kMaxOutlineBytes, &outlineError))
+            return std::string(svg->begin(), svg->end());
+        // One there that cannot be read is reported, never replaced: it may be drawn by hand.
+        if (!outlineError.missing) {
+            if (error.empty())
+                error = path.generic_string() + ": cannot be read (" + outlineError.reason + ")";
+            return std::string();
+        }
         std::string svg = OutlineSvg(MakeOutline(land.id, land.type), land.id, land.type);
         source.newOutlines[LandImageFile(land.id)] = svg;
         return svg;
     });
+    if (!error.empty())
+        return {};
     return source;
 }
 

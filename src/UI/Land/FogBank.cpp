@@ -20,6 +20,11 @@ constexpr float kPi = std::numbers::pi_v<float>;
 // Round each puff, smaller puffs break its edge into billows.
 constexpr int kBillows = 7;
 constexpr float kBillowReach = 1.36f;
+// The ink edge's width outside the bank, the hatching's spacing and how far it keeps off
+// the edge, in page units.
+constexpr float kInk = 3;
+constexpr float kHatchStep = 11;
+constexpr float kHatchInset = 14;
 
 std::string Hex(Toolkit::Color c)
 {
@@ -31,45 +36,77 @@ std::string Hex(Toolkit::Color c)
 
 FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, Toolkit::Color fold, uint32_t seed)
 {
-    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-    for (const auto& p : puffs) {
-        l = std::min(l, p.centre.x - p.radius * kBillowReach);
-        t = std::min(t, p.centre.y - p.radius * kBillowReach);
-        r = std::max(r, p.centre.x + p.radius * kBillowReach);
-        b = std::max(b, p.centre.y + p.radius * kBillowReach);
-    }
-    m_Bounds = puffs.empty() ? Rect{} : Rect{std::floor(l), std::floor(t), std::ceil(r - l), std::ceil(b - t)};
-    // The mist is opaque to most of each puff's radius: what lies under the heart is hidden.
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)"
-        R"(<defs><radialGradient id="m" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="{4}"/>)"
-        R"(<stop offset="0.8" stop-color="{4}"/><stop offset="0.92" stop-color="{4}" stop-opacity="0.6"/>)"
-        R"(<stop offset="1" stop-color="{4}" stop-opacity="0"/></radialGradient></defs>)",
-        m_Bounds.width, m_Bounds.height, m_Bounds.x, m_Bounds.y, Hex(mist));
+    // The bank's shape: each puff, its edge broken into billows.
     Engine::Random random(seed);
-    std::string billows, folds;
+    std::vector<Puff> circles;
     for (const auto& p : puffs) {
-        svg += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)~", p.centre.x, p.centre.y, p.radius);
+        circles.push_back(p);
         float turn = random.Range(0.0f, 2 * kPi);
         for (int i = 0; i < kBillows; ++i) {
             float angle = turn + 2 * kPi * static_cast<float>(i) / kBillows;
             float d = p.radius * random.Range(0.62f, 0.8f), radius = p.radius * random.Range(0.42f, 0.55f);
-            billows += fmt::format(R"~(<circle cx="{:.0f}" cy="{:.0f}" r="{:.0f}" fill="url(#m)"/>)~",
-                                   p.centre.x + std::cos(angle) * d, p.centre.y + std::sin(angle) * d, radius);
-        }
-        // Folds in the mist: a few soft arcs.
-        for (int i = 0; i < 3; ++i) {
-            float angle = random.Range(0.0f, 2 * kPi), d = p.radius * random.Range(0.1f, 0.45f);
-            Vec2 c = p.centre + Vec2{std::cos(angle), std::sin(angle)} * d;
-            float w = p.radius * random.Range(0.25f, 0.45f);
-            folds += fmt::format(R"(<path d="M{:.0f} {:.0f} q{:.0f} {:.0f} {:.0f} 0 t{:.0f} 0"/>)", c.x - w, c.y, w / 2,
-                                 -w * 0.22f, w, w);
+            circles.push_back({p.centre + Vec2{std::cos(angle), std::sin(angle)} * d, radius});
         }
     }
-    svg += billows +
-           fmt::format(R"(<g fill="none" stroke="{}" stroke-opacity="0.22" stroke-width="7" stroke-linecap="round">)",
-                       Hex(fold)) +
-           folds + "</g></svg>";
+    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+    for (const auto& p : puffs) {
+        float reach = p.radius * kBillowReach + kInk;
+        l = std::min(l, p.centre.x - reach);
+        t = std::min(t, p.centre.y - reach);
+        r = std::max(r, p.centre.x + reach);
+        b = std::max(b, p.centre.y + reach);
+    }
+    m_Bounds = puffs.empty() ? Rect{} : Rect{std::floor(l), std::floor(t), std::ceil(r - l), std::ceil(b - t)};
+    // Drawn as the old charts draw cloud: a solid bank with a scalloped ink edge, engraved
+    // hatching in its lower parts and curls under its billows' tops. Every circle stroked,
+    // then every circle filled over the strokes: only the outline of the whole stays inked.
+    const std::string ink = Hex(fold * Toolkit::Color{0.55f, 0.55f, 0.6f, 1});
+    std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)",
+        m_Bounds.width, m_Bounds.height, m_Bounds.x, m_Bounds.y);
+    std::string discs;
+    for (const auto& c : circles)
+        discs += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}"/>)~", c.centre.x, c.centre.y, c.radius);
+    svg += fmt::format(R"(<g fill="{}" stroke="{}" stroke-width="{:.0f}">)", Hex(mist), ink, 2 * kInk) + discs + "</g>";
+    svg += fmt::format(R"(<g fill="{}">)", Hex(mist)) + discs + "</g>";
+    // Hatching: level strokes across the bank, kept off its edge, in the lower half of each
+    // puff, the lower the denser, as an engraver shades the underside of a cloud.
+    std::string hatch;
+    for (float y = m_Bounds.y + kHatchStep; y < m_Bounds.Bottom(); y += kHatchStep) {
+        std::vector<std::pair<float, float>> spans;
+        for (const auto& c : circles) {
+            float dy = y - c.centre.y, inner = c.radius - kHatchInset;
+            // Only below the middle of the circle, and more of it the lower the line.
+            if (dy < c.radius * 0.3f || inner <= 0 || std::abs(dy) >= inner)
+                continue;
+            float half = std::sqrt(inner * inner - dy * dy) * std::min(1.0f, (dy / c.radius - 0.3f) * 2.5f);
+            if (half > 4)
+                spans.emplace_back(c.centre.x - half, c.centre.x + half);
+        }
+        std::sort(spans.begin(), spans.end());
+        for (size_t k = 0; k < spans.size();) {
+            float from = spans[k].first, to = spans[k].second;
+            for (++k; k < spans.size() && spans[k].first <= to; ++k)
+                to = std::max(to, spans[k].second);
+            hatch += fmt::format("M{:.0f} {:.0f}H{:.0f}", from, y, to);
+        }
+    }
+    svg += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.26" stroke-width="2" d="{}"/>)", ink, hatch);
+    // A curl under the top of each billow of the upper half.
+    std::string curls;
+    for (const auto& c : circles) {
+        float a0 = kPi * 1.12f, a1 = kPi * 1.62f, k = c.radius * 0.72f;
+        bool upper = std::any_of(puffs.begin(), puffs.end(), [&](const Puff& p) {
+            return c.centre.y < p.centre.y - p.radius * 0.2f && (c.centre - p.centre).Length() < p.radius * 1.2f;
+        });
+        if (!upper)
+            continue;
+        curls += fmt::format("M{:.0f} {:.0f}A{:.0f} {:.0f} 0 0 1 {:.0f} {:.0f}", c.centre.x + std::cos(a0) * k,
+                             c.centre.y + std::sin(a0) * k, k, k, c.centre.x + std::cos(a1) * k, c.centre.y + std::sin(a1) * k);
+    }
+    svg += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.55" stroke-width="3" stroke-linecap="round" d="{}"/>)",
+                       ink, curls);
+    svg += "</svg>";
     auto picture = std::make_shared<Toolkit::ImageDef>();
     picture->key = std::move(key);
     picture->name = picture->key;

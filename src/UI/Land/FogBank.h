@@ -7,9 +7,9 @@
 
 namespace Kestrola::Vexo::UI::Land {
 
-// A fog bank as the chart draws it: soft mist, thick enough at its heart to hide the lands
-// beneath, made of puffs round each land it hides and round its own point. One SVG picture
-// for the whole bank, drawn at the size in use.
+// A fog bank as the chart draws it: a solid cloud in the manner of an engraved chart, hiding
+// the lands beneath, made of billowing puffs round each land it hides and round its own
+// point. One SVG picture for the whole bank, drawn at the size in use.
 class FogBank final : public Toolkit::IDrawable {
 public:
     struct Puff {

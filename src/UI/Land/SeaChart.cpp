@@ -190,6 +190,9 @@ std::string SeaChart::TileSvg(Vec2 origin) const
     if (!(inner.x > tile.x && inner.y > tile.y && inner.Right() < tile.Right() && inner.Bottom() < tile.Bottom()) &&
         !(tile.x > inner.x + 30 && tile.y > inner.y + 30 && tile.Right() < inner.Right() - 30 && tile.Bottom() < inner.Bottom() - 30)) {
         float band = kFrameInner - kFrameOuter;
+        // Outside the border the paper's margin, so the page's edge reads as the chart's own.
+        svg += fmt::format(R"(<path fill="#dccfa8" fill-rule="evenodd" d="M0 0H{0:.0f}V{1:.0f}H0Z M{2:.0f} {3:.0f}V{5:.0f}H{4:.0f}V{3:.0f}Z"/>)",
+                           m_PageSize.x, m_PageSize.y, outer.x, outer.y, outer.Right(), outer.Bottom());
         for (float x = outer.x, k = 0; x < outer.Right(); x += kTick, ++k)
             if (static_cast<int>(k) % 2 == 0)
                 svg += fmt::format(R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
@@ -200,7 +203,7 @@ std::string SeaChart::TileSvg(Vec2 origin) const
                 svg += fmt::format(R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
                                    R"(<rect x="{4:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)",
                                    outer.x, y, band, std::min(kTick, outer.Bottom() - y), inner.Right());
-        svg += fmt::format(R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#e9e2c8" stroke-width="4"/>)",
+        svg += fmt::format(R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#4a3820" stroke-width="4"/>)",
                            outer.x, outer.y, outer.width, outer.height);
         svg += fmt::format(R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#e9e2c8" stroke-width="2"/>)",
                            inner.x, inner.y, inner.width, inner.height);

@@ -441,10 +441,10 @@ void UI_LandMap_Wnd::RefreshBoatPostion(int32_t landId)
         if (!item->IsSail() && item->CurBoat() && item->CurBoat()->DelongLandId() == landId)
             row.push_back(item.get());
     const auto n = static_cast<int32_t>(row.size());
-    Vec2 mark{info->MarkPoint().x, info->MarkPoint().y};
+    Vec2 first = Vec2{info->MarkPoint().x, info->MarkPoint().y} + m_nDiff + RowBelow;
     for (int32_t k = 0; k < n; ++k)
         row[static_cast<size_t>(k)]->Root()->SetPosition(
-            {mark.x + m_nDiff.x + static_cast<float>(n / -2) * RowStep + RowStep * static_cast<float>(k), mark.y + m_nDiff.y});
+            {first.x + static_cast<float>(n / -2) * RowStep + RowStep * static_cast<float>(k), first.y});
 }
 
 void UI_LandMap_Wnd::SellBoat(BoatPtr boat)
@@ -774,6 +774,11 @@ void UI_LandMap_Wnd::OnCheckRegimeEvent()
 void UI_LandMap_Wnd::OnGameStartEvent()
 {
     m_InGame = true;
+    // The home screen's move to a country's home gives way to the game's own view.
+    if (m_IsScroll && m_ScrollEndMovesGame)
+        EndMove();
+    m_IsScroll = false;
+    m_ScrollEndEvent = {};
     for (const auto& item : m_CurLandList)
         item->OnEnterGame();
     if (m_CurSelectLand)

@@ -124,7 +124,10 @@ public:
     static constexpr float m_ModeSpeed = 20;
     static constexpr float m_GameSpeed = 200;
     static constexpr Toolkit::Vec2 m_nDiff{10.5f, 10.5f};
-    static constexpr float RowStep = 50;
+    // Boats lying at a land wait in a row on the water below its name plate, clear of its
+    // harbour mark, a boat's width apart.
+    static constexpr Toolkit::Vec2 RowBelow{0, 150};
+    static constexpr float RowStep = 96;
     // How far past the view the chart keeps laying out and drawing, for what reaches in.
     static constexpr float CullMargin = 260;
     // Boats beyond that follow their voyages once in this many frames.

@@ -1,8 +1,5 @@
 #include "UI/Land/UI_Land_BoatDisembarkItem.h"
 
-#include "Toolkit/TextField.h"
-#include "Toolkit/Transition.h"
-
 namespace Kestrola::Vexo::UI::Land {
 
 UI_Land_BoatDisembarkItem::UI_Land_BoatDisembarkItem(Toolkit::ObjectPtr root)
@@ -21,8 +18,7 @@ UI_Land_BoatDisembarkItem::UI_Land_BoatDisembarkItem(Toolkit::ObjectPtr root)
 
 void UI_Land_BoatDisembarkItem::RefreshTips(Toolkit::Vec2 vector, const std::string& tips)
 {
-    if (m_TextTips)
-        m_TextTips->SetText(tips);
+    SetTips(tips);
     m_ObjRoot->SetPosition(vector);
     if (!m_ShowTransition) {
         PlayPopulationTransition();
@@ -46,22 +42,14 @@ void UI_Land_BoatDisembarkItem::OnComplete()
 {
     if (m_Gcomponent)
         m_Gcomponent->SetVisible(false);
-    auto release = m_ReleaseEvent;
-    release(this);
+    Release();
 }
 
 void UI_Land_BoatDisembarkItem::OnHide()
 {
-    UIBase::OnHide();
-    if (m_ShowTransition)
-        m_ShowTransition->Stop();
+    UI_Land_FloatTip::OnHide();
     if (m_ShowPopulationTransition)
         m_ShowPopulationTransition->Stop();
-}
-
-std::string UI_Land_BoatDisembarkItem::Text() const
-{
-    return m_TextTips ? m_TextTips->Text() : std::string();
 }
 
 } // namespace Kestrola::Vexo::UI::Land

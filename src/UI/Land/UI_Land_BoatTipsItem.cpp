@@ -1,8 +1,5 @@
 #include "UI/Land/UI_Land_BoatTipsItem.h"
 
-#include "Toolkit/TextField.h"
-#include "Toolkit/Transition.h"
-
 namespace Kestrola::Vexo::UI::Land {
 
 UI_Land_BoatTipsItem::UI_Land_BoatTipsItem(Toolkit::ObjectPtr root)
@@ -16,8 +13,7 @@ UI_Land_BoatTipsItem::UI_Land_BoatTipsItem(Toolkit::ObjectPtr root)
 
 void UI_Land_BoatTipsItem::RefreshTips(const std::string& content, Common::Callback<> complete)
 {
-    if (m_TextTips)
-        m_TextTips->SetText(content);
+    SetTips(content);
     m_Complete = std::move(complete);
     if (m_ShowTransition)
         m_ShowTransition->Play([this] { OnComplete(); });
@@ -30,21 +26,13 @@ void UI_Land_BoatTipsItem::OnComplete()
     auto complete = std::move(m_Complete);
     m_Complete = {};
     complete();
-    auto release = m_ReleaseEvent;
-    release(this);
+    Release();
 }
 
 void UI_Land_BoatTipsItem::OnHide()
 {
-    UIBase::OnHide();
-    if (m_ShowTransition)
-        m_ShowTransition->Stop();
+    UI_Land_FloatTip::OnHide();
     m_Complete = {};
-}
-
-std::string UI_Land_BoatTipsItem::Text() const
-{
-    return m_TextTips ? m_TextTips->Text() : std::string();
 }
 
 } // namespace Kestrola::Vexo::UI::Land

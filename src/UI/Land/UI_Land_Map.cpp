@@ -2,9 +2,11 @@
 
 #include "Common/Messenger.h"
 #include "Common/MessengerEventDef.h"
+#include "Data/StaticData.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "GlobalRes.h"
+#include "Logic/Land/LandLogic.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/ScrollPane.h"
 #include "Toolkit/Stage.h"
@@ -129,7 +131,10 @@ void UI_Land_Map::OnGameStartEvent()
     if (!m_LandWnd)
         return;
     Camera().orthographicSize = m_StrandZoom;
-    CentreOn(StartCentre);
+    // The player's home, its name and its boats in the middle of what the panels leave free
+    // (as near as the page's edge allows), not under them.
+    const auto* home = Data::StaticData::LandMgr().GetLandById(Logic::Land::LandLogic::CurMainLandId());
+    CentreOn(home ? Vec2{home->MarkPoint().x, home->MarkPoint().y} + HomeInView : StartCentre);
 }
 
 void UI_Land_Map::OnToggleOperationEvent(bool canOperation)

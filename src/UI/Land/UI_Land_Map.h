@@ -65,6 +65,10 @@ public:
     static constexpr Toolkit::Vec2 m_ViewSize{5500, 3100};
     // The page point the first view centres on (the home of the middle sea).
     static constexpr Toolkit::Vec2 StartCentre{1952 + 1104, 617 + 621};
+    // At a game's start the view centres this far below the player's home: the panels at
+    // the top take less of the screen than the fleet's at the bottom, and the home's boats
+    // lie below its name.
+    static constexpr Toolkit::Vec2 HomeInView{0, 85};
     // One wheel step zooms by this much.
     static constexpr float WheelZoom = 0.88f;
 

@@ -6,6 +6,8 @@ namespace Kestrola::Vexo::UI::Mode {
 
 void DescribeLines::Bind(const std::shared_ptr<Toolkit::List>& list)
 {
+    // A view made again after it was destroyed binds again: the old lines went with it.
+    m_Lines.clear();
     if (!list)
         return;
     list->SetItemRenderer([this](int, Toolkit::Object& item) {

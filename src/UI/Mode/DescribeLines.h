@@ -16,7 +16,7 @@ class DescribeLines {
 public:
     static constexpr int kLineCount = 6;
 
-    // Makes one line controller per item and shows six items.
+    // Makes one line controller per item and shows six items; lines of an earlier list go.
     void Bind(const std::shared_ptr<Toolkit::List>& list);
     // Empties every line, then fills line i with text i, for the lines there are.
     void Fill(const std::vector<std::string>& texts);

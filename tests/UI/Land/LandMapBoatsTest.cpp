@@ -61,8 +61,9 @@ TEST(LandMapBoatSerialTest, SerialsShowWithAtLeastTwoDigits)
 TEST_F(LandMapBoatsTest, BoatsLyingAtALandStandInARowBesideItsMark)
 {
     ASSERT_EQ(BoatLogic::CurAllBoatDataList().size(), 3u) << "the first country's fleet";
-    Toolkit::Vec2 row = Mark(1) + UI::Land::UI_LandMap_Wnd::m_nDiff;
-    const float offsets[] = {-50, 0, 50};
+    using UI::Land::UI_LandMap_Wnd;
+    Toolkit::Vec2 row = Mark(1) + UI_LandMap_Wnd::m_nDiff + UI_LandMap_Wnd::RowBelow;
+    const float offsets[] = {-UI_LandMap_Wnd::RowStep, 0, UI_LandMap_Wnd::RowStep};
     for (size_t i = 0; i < 3; ++i) {
         auto& marker = Marker(Boat(i));
         EXPECT_EQ(marker.Root()->Position(), (Toolkit::Vec2{row.x + offsets[i], row.y})) << i;
@@ -72,7 +73,7 @@ TEST_F(LandMapBoatsTest, BoatsLyingAtALandStandInARowBesideItsMark)
     // A boat that sails leaves the row at its next laying.
     ASSERT_TRUE(BoatLogic::OnBoatTaskEvent(Boat(0), BoatState::Search, 11));
     chart.Wnd().RefreshBoatPostion(1);
-    EXPECT_EQ(Marker(Boat(1)).Root()->Position(), (Toolkit::Vec2{row.x - 50, row.y}));
+    EXPECT_EQ(Marker(Boat(1)).Root()->Position(), (Toolkit::Vec2{row.x - UI_LandMap_Wnd::RowStep, row.y}));
     EXPECT_EQ(Marker(Boat(2)).Root()->Position(), (Toolkit::Vec2{row.x, row.y}));
 }
 
@@ -95,7 +96,7 @@ TEST_F(LandMapBoatsTest, ABoatFollowsItsVoyageFacingItsHeadingAndExploresOnArriv
     chart.RunSeconds(voyage / 2 + 0.5f);
     EXPECT_FALSE(marker.IsSail());
     EXPECT_EQ(marker.Index(), 1);
-    EXPECT_EQ(marker.Root()->Position(), Mark(11) + UI::Land::UI_LandMap_Wnd::m_nDiff) << "in the row at its new land";
+    EXPECT_EQ(marker.Root()->Position(), Mark(11) + UI::Land::UI_LandMap_Wnd::m_nDiff + UI::Land::UI_LandMap_Wnd::RowBelow) << "in the row at its new land";
     EXPECT_TRUE(marker.Progress()->Visible()) << "exploring";
     chart.RunSeconds(1.5f);
     EXPECT_GT(marker.TipsShown(), 0u) << "a month's exploring rises beside it";
@@ -120,7 +121,7 @@ TEST_F(LandMapBoatsTest, ABoatSailingWestIsMirroredAndAReplanFinishesTheSegmentF
     chart.RunSeconds(left);
     EXPECT_FALSE(marker.IsSail());
     EXPECT_EQ(boat->DelongLandId(), 11);
-    EXPECT_EQ(marker.Root()->Position(), Mark(11) + UI::Land::UI_LandMap_Wnd::m_nDiff);
+    EXPECT_EQ(marker.Root()->Position(), Mark(11) + UI::Land::UI_LandMap_Wnd::m_nDiff + UI::Land::UI_LandMap_Wnd::RowBelow);
 }
 
 TEST_F(LandMapBoatsTest, APlannedRouteIsDrawnLegByLegAndCleared)

@@ -158,6 +158,8 @@ TEST_F(LandMapViewTest, TheChartFillsAnyWindowAndANewSizeMeasuresTheViewAgain)
 {
     auto& stage = chart.ui.Stage();
     chart.StartGame(3);
+    // Far enough from the page's edges that every window shape can centre it.
+    chart.map->CentreOn(UI_Land_Map::StartCentre);
     Vec2 centre = chart.Wnd().ViewCentre();
     float zoom = chart.map->CameraSize();
     for (Vec2 window : {Vec2{1024, 768}, Vec2{2560, 1080}, Vec2{1280, 720}}) {
@@ -172,6 +174,32 @@ TEST_F(LandMapViewTest, TheChartFillsAnyWindowAndANewSizeMeasuresTheViewAgain)
         EXPECT_NEAR(covered.y, stageSize.y, 0.5f) << window.x;
         EXPECT_FLOAT_EQ(chart.map->CameraSize(), zoom) << window.x;
         EXPECT_LT((chart.Wnd().ViewCentre() - centre).Length(), 1.0f) << window.x;
+    }
+}
+
+TEST(LandMapStartViewTest, AGameStartsWithThePlayersHomeClearOfThePanels)
+{
+    // A home in the middle sea and one at the page's top left corner.
+    for (int32_t country : {6, 1}) {
+        Testing::ChartScope game;
+        // The country window's move to the home is still under way when the game starts.
+        Common::Messenger<int32_t>::Broadcast(MessengerEventDef::LAND_SELECT_FOCUS, country);
+        game.RunFrames(1);
+        ASSERT_TRUE(game.Wnd().IsScroll());
+        game.StartGame(country);
+        game.RunFrames(30);
+        EXPECT_FALSE(game.Wnd().IsScroll()) << country;
+        const int32_t homeId = Logic::Land::LandLogic::CurMainLandId();
+        const auto* home = Data::StaticData::LandMgr().GetLandById(homeId);
+        ASSERT_TRUE(home) << country;
+        Vec2 mark{home->MarkPoint().x, home->MarkPoint().y};
+        Vec2 at = game.Wnd().Page()->LocalToGlobal(mark);
+        Vec2 stage = game.ui.Stage().Size();
+        ASSERT_GT(stage.y, 0) << country;
+        EXPECT_GT(at.y, stage.y * 0.2f) << country << ": below the top panels";
+        EXPECT_LT(at.y, stage.y * 0.6f) << country << ": its boats above the fleet's panel";
+        EXPECT_GT(at.x, stage.x * 0.2f) << country;
+        EXPECT_LT(at.x, stage.x * 0.8f) << country;
     }
 }
 

@@ -11,6 +11,9 @@
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
 #include "Toolkit/ScrollPane.h"
+#include "UI/Land/UI_LandMap_Wnd.h"
+#include "UI/Land/UI_Land_BoatItem.h"
+#include "UI/Land/UI_Land_Map.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,11 @@ TEST_F(FleetStripTest, ASlotShowsItsBoatsNameFireAndDestination)
 
 TEST_F(FleetStripTest, TouchingABoatSelectsItOnTheMapButNotOneInBattle)
 {
+    // The view far from the boat, so that the map's move to it takes some frames.
+    auto* map = UI::Land::UI_Land_Map::Instance();
+    ASSERT_TRUE(map && map->LandWnd());
+    Toolkit::Vec2 boat = map->LandWnd()->BoatItem(*BoatLogic::CurAllBoatDataList()[1])->Root()->Position();
+    map->CentreOn(boat + Toolkit::Vec2{boat.x > 3000 ? -2000.0f : 2000.0f, 0});
     ASSERT_TRUE(play.Click(Slot(1)));
     ASSERT_EQ(selected.size(), 1u);
     EXPECT_EQ(selected[0], BoatLogic::CurAllBoatDataList()[1]);

@@ -1,20 +1,14 @@
-#pragma once
+#include "Support/ProcessRun.h"
+
 #include <cstdio>
-#include <string>
 #include <sys/wait.h>
 
 namespace Kestrola::Vexo::Testing {
 
-struct ProcessRun {
-    int exitCode = -1; // -1: killed by a signal
-    std::string output; // standard output and error together
-};
-
-// A shell command run to its end.
-inline ProcessRun RunProcess(const std::string& command)
+ProcessRun RunProcess(const std::string& command, ErrorOutput errors)
 {
     ProcessRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    FILE* pipe = popen((command + (errors == ErrorOutput::Joined ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!pipe)
         return run;
     char buffer[4096];

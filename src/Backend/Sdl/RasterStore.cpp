@@ -1,0 +1,184 @@
+#include "Backend/Sdl/RasterStore.h"
+
+#include "Engine/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace Kestrola::Vexo::Backend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<char, 8> kMagic{'V', 'X', 'R', 'A', 'S', 'T', 'R', '1'};
+constexpr const char* kSuffix = ".rgba";
+
+// What a file says of its picture before the pixels (this machine's byte order: the files
+// never leave it).
+struct Header {
+    std::array<char, 8> magic = kMagic;
+    uint64_t svgHash = 0;
+    uint64_t svgBytes = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// FNV-1a over the SVG, the rasteriser's version (a new one may draw other pixels) and the size.
+uint64_t KeyOf(std::span<const uint8_t> svg, int width, int height)
+{
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* data, size_t n) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < n; ++i)
+            h = (h ^ p[i]) * 1099511628211ull;
+    };
+    const SDL_version* linked = IMG_Linked_Version();
+    const std::array<int32_t, 5> tail{linked->major, linked->minor, linked->patch, width, height};
+    mix(svg.data(), svg.size());
+    mix(tail.data(), sizeof(tail));
+    return h;
+}
+
+uint64_t PixelBytes(int width, int height)
+{
+    return static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4;
+}
+
+bool Readable(int width, int height)
+{
+    return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+} // namespace
+
+RasterStore::RasterStore(std::string folder, size_t maxBytes) : m_Folder(std::move(folder)), m_MaxBytes(maxBytes)
+{
+    if (m_Folder.empty())
+        return;
+    if (!m_Folder.ends_with('/'))
+        m_Folder += '/';
+    std::error_code ec;
+    fs::create_directories(m_Folder, ec);
+    if (ec || !fs::is_directory(m_Folder, ec)) {
+        Engine::Log::Warning("Pictures are not kept between runs: {} cannot be made", m_Folder);
+        m_Folder.clear();
+    }
+}
+
+std::string RasterStore::PathOf(std::span<const uint8_t> svg, int width, int height) const
+{
+    return fmt::format("{}{:016x}-{}x{}{}", m_Folder, KeyOf(svg, width, height), width, height, kSuffix);
+}
+
+SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int height)
+{
+    if (!Enabled() || !Readable(width, height) || static_cast<int64_t>(width) * height < MinPixels)
+        return nullptr;
+    const std::string path = PathOf(svg, width, height);
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return nullptr;
+    const uint64_t expected = sizeof(Header) + PixelBytes(width, height);
+    bool good = fs::file_size(path, ec) == expected && !ec;
+    SDL_Surface* s = nullptr;
+    if (std::FILE* f = good ? std::fopen(path.c_str(), "rb") : nullptr) {
+        Header header;
+        good = std::fread(&header, sizeof(header), 1, f) == 1 && header.magic == kMagic &&
+               header.svgHash == KeyOf(svg, width, height) && header.svgBytes == svg.size() &&
+               header.width == width && header.height == height;
+        if (good)
+            s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (s) {
+            const auto row = static_cast<size_t>(width) * 4;
+            for (int y = 0; y < height && good; ++y)
+                good = std::fread(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                                  1, row, f) == row;
+        }
+        std::fclose(f);
+    }
+    if (s && good) {
+        // Its time is its last use: the store lets go of the oldest first.
+        fs::last_write_time(path, fs::file_time_type::clock::now(), ec);
+        return s;
+    }
+    SDL_FreeSurface(s);
+    Engine::Log::Warning("A kept picture does not match its name and is removed: {}", path);
+    fs::remove(path, ec);
+    return nullptr;
+}
+
+void RasterStore::Keep(std::span<const uint8_t> svg, SDL_Surface* rgba)
+{
+    if (!Enabled() || !rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !Readable(rgba->w, rgba->h) ||
+        static_cast<int64_t>(rgba->w) * rgba->h < MinPixels)
+        return;
+    const std::string path = PathOf(svg, rgba->w, rgba->h);
+    // Written beside it and renamed, so a picture is there whole or not at all.
+    const std::string part = path + ".part";
+    Header header;
+    header.svgHash = KeyOf(svg, rgba->w, rgba->h);
+    header.svgBytes = svg.size();
+    header.width = rgba->w;
+    header.height = rgba->h;
+    bool good = false;
+    if (std::FILE* f = std::fopen(part.c_str(), "wb")) {
+        good = std::fwrite(&header, sizeof(header), 1, f) == 1;
+        const auto row = static_cast<size_t>(rgba->w) * 4;
+        for (int y = 0; y < rgba->h && good; ++y)
+            good = std::fwrite(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
+                               1, row, f) == row;
+        good = std::fclose(f) == 0 && good;
+    }
+    std::error_code ec;
+    if (good)
+        fs::rename(part, path, ec);
+    if (!good || ec) {
+        fs::remove(part, ec);
+        Engine::Log::Warning("Pictures are not kept between runs: {} cannot be written", path);
+        m_Folder.clear();
+        return;
+    }
+    Trim();
+}
+
+void RasterStore::Trim()
+{
+    struct Kept {
+        fs::path path;
+        fs::file_time_type time;
+        uintmax_t bytes;
+    };
+    std::vector<Kept> kept;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(m_Folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code e;
+        if (it->path().extension() != kSuffix || !it->is_regular_file(e))
+            continue;
+        Kept k{it->path(), it->last_write_time(e), it->file_size(e)};
+        if (e)
+            continue;
+        total += k.bytes;
+        kept.push_back(std::move(k));
+    }
+    std::sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) { return a.time < b.time; });
+    for (const Kept& k : kept) {
+        if (total <= m_MaxBytes)
+            break;
+        if (fs::remove(k.path, ec))
+            total -= k.bytes;
+    }
+}
+
+} // namespace Kestrola::Vexo::Backend

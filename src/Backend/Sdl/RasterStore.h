@@ -1,0 +1,41 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+struct SDL_Surface;
+
+namespace Kestrola::Vexo::Backend {
+
+// Rasterised SVG pictures kept on disk between runs, so a start draws the chart's large
+// pictures from their pixels instead of rasterising them again. A picture is found by a
+// hash of its SVG's bytes and its pixel size; the file says both again and its length must
+// match, else it is not used (and removed). The folder holds at most maxBytes: past that
+// the pictures used longest ago go. Only pictures of at least MinPixels are kept: smaller
+// ones rasterise faster than a file is opened.
+class RasterStore {
+public:
+    static constexpr size_t DefaultBytes = size_t{64} << 20;
+    static constexpr int64_t MinPixels = 128 * 128;
+
+    // An empty folder keeps nothing.
+    explicit RasterStore(std::string folder = {}, size_t maxBytes = DefaultBytes);
+
+    bool Enabled() const { return !m_Folder.empty(); }
+    // The picture's RGBA32 pixels at that size, or nullptr when none is kept.
+    SDL_Surface* Find(std::span<const uint8_t> svg, int width, int height);
+    // Keeps an RGBA32 picture made from svg; a failure to write only turns the store off.
+    void Keep(std::span<const uint8_t> svg, SDL_Surface* rgba);
+
+    // The file a picture is kept in (for tests).
+    std::string PathOf(std::span<const uint8_t> svg, int width, int height) const;
+
+private:
+    void Trim();
+
+    std::string m_Folder;
+    size_t m_MaxBytes;
+};
+
+} // namespace Kestrola::Vexo::Backend
