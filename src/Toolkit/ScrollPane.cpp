@@ -80,7 +80,13 @@ void ScrollPane::TouchEnded(int touchId)
 
 void ScrollPane::Wheel(float delta)
 {
-    if (m_WheelEnabled)
+    if (!m_WheelEnabled)
+        return;
+    // A pane that only scrolls sideways (a row of items) takes the wheel sideways.
+    Vec2 max = MaxPosition();
+    if (max.y <= 0 && max.x > 0)
+        SetPosX(m_Pos.x - delta * WheelStep);
+    else
         SetPosY(m_Pos.y - delta * WheelStep);
 }
 

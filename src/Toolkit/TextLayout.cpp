@@ -6,6 +6,18 @@ namespace Kestrola::Vexo::Toolkit {
 
 namespace {
 
+// Chinese punctuation that must not begin a line: the break goes before the character ahead of it.
+bool NoBreakBefore(char32_t c)
+{
+    switch (c) {
+    case U'，': case U'。': case U'？': case U'！': case U'、': case U'；': case U'：':
+    case U'）': case U'」': case U'』': case U'》': case U'…': case U'%': case U'％':
+        return true;
+    default:
+        return false;
+    }
+}
+
 class LineBreaker {
 public:
     LineBreaker(std::string_view text, float fontSize, float maxWidth, const IFontMetrics& metrics)
@@ -38,12 +50,13 @@ public:
                 if (m_LineStart > at)
                     m_Width = MeasureFrom(m_LineStart, cp.offset);
             }
-            if (IsCjk(cp.value) && cp.offset > m_LineStart) {
+            bool nextHolds = i + 1 < cps.size() && NoBreakBefore(cps[i + 1].value);
+            if (IsCjk(cp.value) && cp.offset > m_LineStart && !NoBreakBefore(cp.value)) {
                 m_BreakAt = cp.offset;
                 m_WidthAtBreak = m_Width;
             }
             m_Width += advance;
-            if (space || IsCjk(cp.value)) {
+            if ((space || IsCjk(cp.value)) && !nextHolds) {
                 m_BreakAt = cp.offset + cp.length;
                 m_WidthAtBreak = m_Width;
             }

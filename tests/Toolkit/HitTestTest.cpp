@@ -164,4 +164,18 @@ TEST_F(HitTestTest, WheelScrollsOnlyWhereItIsEnabled)
     EXPECT_EQ(seen, 2) << "handlers see the wheel for zooming";
 }
 
+TEST_F(HitTestTest, WheelScrollsARowSidewaysAndAPageThatScrollsBothWaysDown)
+{
+    panel->SetOverflow(Overflow::Scroll);
+    auto* pane = panel->GetScrollPane();
+    pane->SetContentSize(Vec2{1000, 200});
+    scope.Stage().HandleInput(Engine::WheelEvent{200, 200, -1});
+    EXPECT_EQ(pane->Position(), (Vec2{ScrollPane::WheelStep, 0})) << "a row moves sideways";
+    scope.Stage().HandleInput(Engine::WheelEvent{200, 200, 2});
+    EXPECT_EQ(pane->Position(), (Vec2{0, 0})) << "and stops at its start";
+    pane->SetContentSize(Vec2{1000, 1000});
+    scope.Stage().HandleInput(Engine::WheelEvent{200, 200, -1});
+    EXPECT_EQ(pane->Position(), (Vec2{0, ScrollPane::WheelStep})) << "a page moves down";
+}
+
 } // namespace

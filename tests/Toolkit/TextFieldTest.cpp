@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"一二三四五六七", 60, {"一二三", "四五六", "七"}},
                       WrapCase{"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},
                       WrapCase{"go 港口城市", 70, {"go 港口", "城市"}},
-                      WrapCase{"a\n\nb", 100, {"a", "", "b"}}));
+                      WrapCase{"a\n\nb", 100, {"a", "", "b"}},
+                      // Punctuation never starts a line: it takes the character before it along.
+                      WrapCase{"确定出售吗？", 100, {"确定出售", "吗？"}},
+                      WrapCase{"一二，三四。", 40, {"一", "二，", "三", "四。"}}));
 
 TEST_F(TextFieldTest, BrokenUtf8IsReplacedNotFatal)
 {

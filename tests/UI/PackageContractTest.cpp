@@ -262,6 +262,8 @@ const Bind kBinds[] = {
     {"package_game", "BoatDetailPage", "list", Kind::DefaultItem, "BoatSlot"},
     {"package_game", "BoatDetailPage", "detailBtn", Kind::Button},
     {"package_game", "BoatDetailPage", "retractBtn", Kind::Button},
+    {"package_game", "BoatDetailPage", "prevBtn", Kind::Button},
+    {"package_game", "BoatDetailPage", "nextBtn", Kind::Button},
     {"package_game", "BoatDetailPage", "", Kind::Controller, "RetractCtrl"},
     {"package_game", "BoatSlot", "", Kind::Button},
     {"package_game", "BoatSlot", "", Kind::Controller, "hasCtrl"},

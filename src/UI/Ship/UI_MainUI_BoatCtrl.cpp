@@ -5,9 +5,11 @@
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
+#include "Toolkit/ScrollPane.h"
 #include "UI/UIWindows.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -17,8 +19,15 @@ using Common::MessengerMode;
 UI_MainUI_BoatCtrl::UI_MainUI_BoatCtrl(Toolkit::ObjectPtr root)
 {
     UI_MainUI_BoatCtrl::OnCreate(std::move(root));
-    if (m_BoatList)
+    if (m_BoatList) {
         m_BoatList->SetItemRenderer([this](int index, Toolkit::Object& obj) { RenderListItem(index, obj); });
+        if (auto* pane = m_BoatList->GetScrollPane())
+            pane->SetOnScroll([this] { RefreshPageBtns(); });
+    }
+    if (m_PrevBtn)
+        m_PrevBtn->OnClick([this](Toolkit::Event&) { OnPageEvent(-1); });
+    if (m_NextBtn)
+        m_NextBtn->OnClick([this](Toolkit::Event&) { OnPageEvent(1); });
     if (m_DetailBtn)
         m_DetailBtn->OnClick([this](Toolkit::Event&) { OnShowDetailEvent(); });
     if (m_RetractBtn)
@@ -33,6 +42,8 @@ void UI_MainUI_BoatCtrl::OnCreate(Toolkit::ObjectPtr root)
     m_BoatList = m_RootComponent->GetChildAs<Toolkit::List>("list");
     m_DetailBtn = m_RootComponent->GetChildAs<Toolkit::Button>("detailBtn");
     m_RetractBtn = m_RootComponent->GetChildAs<Toolkit::Button>("retractBtn");
+    m_PrevBtn = m_RootComponent->GetChildAs<Toolkit::Button>("prevBtn");
+    m_NextBtn = m_RootComponent->GetChildAs<Toolkit::Button>("nextBtn");
     m_Controller = m_RootComponent->GetController("RetractCtrl");
 }
 
@@ -51,6 +62,7 @@ void UI_MainUI_BoatCtrl::OnShown()
         m_BoatList->ClearSelection();
         m_BoatList->SetItemCount(std::max(m_ShowMaxNum, static_cast<int>(m_AllBoatList.size())));
     }
+    RefreshPageBtns();
 }
 
 void UI_MainUI_BoatCtrl::OnHide()
@@ -89,6 +101,34 @@ void UI_MainUI_BoatCtrl::OnBoatItemClickEvent(UI_MainUI_BoatItem& item)
     m_CurSelectItem = &item;
     Common::Messenger<std::shared_ptr<Logic::Boat::BoatData>>::Broadcast(MessengerEventDef::LAND_BOAT_SELECT, boat,
                                                                         MessengerMode::DONT_REQUIRE_LISTENER);
+}
+
+void UI_MainUI_BoatCtrl::OnPageEvent(int direction)
+{
+    auto* pane = m_BoatList ? m_BoatList->GetScrollPane() : nullptr;
+    auto first = m_BoatList ? m_BoatList->GetChildAt(0) : nullptr;
+    if (!pane || !first)
+        return;
+    // One slot along, landing on a slot's edge.
+    float step = first->Width() + m_BoatList->ColumnGap();
+    if (step <= 0)
+        return;
+    float slot = std::round(pane->PosX() / step) + static_cast<float>(direction);
+    pane->SetPosX(slot * step);
+}
+
+void UI_MainUI_BoatCtrl::RefreshPageBtns()
+{
+    auto* pane = m_BoatList ? m_BoatList->GetScrollPane() : nullptr;
+    float max = pane ? pane->MaxPosition().x : 0;
+    float pos = pane ? pane->PosX() : 0;
+    // Shown only while some boats are out of view, each usable while there is more its way.
+    for (const auto& [button, more] : {std::pair{m_PrevBtn, pos > 0}, std::pair{m_NextBtn, pos < max}}) {
+        if (!button)
+            continue;
+        button->SetVisible(max > 0);
+        button->SetEnabled(more);
+    }
 }
 
 void UI_MainUI_BoatCtrl::OnShowDetailEvent()

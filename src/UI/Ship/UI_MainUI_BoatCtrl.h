@@ -14,7 +14,8 @@ namespace Kestrola::Vexo::UI::Ship {
 
 // The main screen's fleet strip: at least five slots, one per boat beyond that; touching a
 // boat selects it on the map; the details button opens the fleet details; the retract
-// button slides the strip away and back.
+// button slides the strip away and back. With more boats than fit, the page buttons (and the
+// wheel or a drag) move the strip one slot at a time.
 class UI_MainUI_BoatCtrl final : public UIBase {
 public:
     static constexpr int m_ShowMaxNum = 5;
@@ -41,10 +42,14 @@ public:
 private:
     void RenderListItem(int index, Toolkit::Object& obj);
     UI_MainUI_BoatItem* ItemOf(const std::shared_ptr<Logic::Boat::BoatData>& boat);
+    void OnPageEvent(int direction);
+    void RefreshPageBtns();
 
     std::shared_ptr<Toolkit::List> m_BoatList;
     std::shared_ptr<Toolkit::Button> m_DetailBtn;
     std::shared_ptr<Toolkit::Button> m_RetractBtn;
+    std::shared_ptr<Toolkit::Button> m_PrevBtn;
+    std::shared_ptr<Toolkit::Button> m_NextBtn;
     std::shared_ptr<Toolkit::Controller> m_Controller;
     ItemMap<UI_MainUI_BoatItem> m_dicBoatItemMap;
     std::vector<std::weak_ptr<Logic::Boat::BoatData>> m_AllBoatList;

@@ -10,6 +10,7 @@
 #include "Toolkit/Controller.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
+#include "Toolkit/ScrollPane.h"
 #include "UI/Land/UI_LandMap_Wnd.h"
 #include "UI/Land/UI_Land_BoatItem.h"
 #include "UI/Land/UI_Land_Map.h"
@@ -109,4 +110,34 @@ TEST_F(FleetStripTest, AnEmptySlotCannotBeChosen)
     EXPECT_FALSE(play.Driver().Click(Slot(4)).ok);
     EXPECT_TRUE(selected.empty());
     EXPECT_EQ(std::dynamic_pointer_cast<Toolkit::List>(play.Tree().Find(kStrip))->SelectedIndex(), -1);
+}
+
+TEST_F(FleetStripTest, ThePageButtonsShowOnlyWithBoatsOutOfViewAndMoveTheStripASlotAtATime)
+{
+    const std::string page = "view_home.dock.BoatDetailPage.";
+    auto visible = [&](const char* name) { return play.Tree().Find(page + name)->IsVisibleInTree(); };
+    auto enabled = [&](const char* name) { return play.Tree().Find(page + name)->Enabled(); };
+    EXPECT_FALSE(visible("prevBtn")) << "five slots fit";
+    EXPECT_FALSE(visible("nextBtn"));
+
+    BoatLogic::IncreaseBoatLimitNum(10);
+    for (int i = 0; i < 4; ++i)
+        BoatLogic::AddNewBoat(std::make_shared<BoatData>(1, 100 + i));
+    ASSERT_EQ(Slots(), 7);
+    auto* pane = std::dynamic_pointer_cast<Toolkit::Component>(play.Tree().Find(kStrip))->GetScrollPane();
+    ASSERT_TRUE(pane);
+    EXPECT_TRUE(visible("prevBtn") && visible("nextBtn"));
+    EXPECT_FALSE(enabled("prevBtn")) << "nothing before the first slot";
+    EXPECT_TRUE(enabled("nextBtn"));
+
+    float step = play.Tree().Find(Slot(0))->Width() + std::dynamic_pointer_cast<Toolkit::List>(play.Tree().Find(kStrip))->ColumnGap();
+    ASSERT_TRUE(play.Click(page + "nextBtn"));
+    EXPECT_FLOAT_EQ(pane->PosX(), step);
+    EXPECT_TRUE(enabled("prevBtn"));
+    ASSERT_TRUE(play.Click(page + "nextBtn"));
+    EXPECT_FLOAT_EQ(pane->PosX(), pane->MaxPosition().x) << "stops at the last slot";
+    EXPECT_FALSE(enabled("nextBtn"));
+    ASSERT_TRUE(play.Click(page + "prevBtn"));
+    EXPECT_FLOAT_EQ(pane->PosX(), step) << "back onto a slot's edge";
+    EXPECT_TRUE(enabled("nextBtn"));
 }
