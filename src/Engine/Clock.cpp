@@ -1,6 +1,7 @@
 #include "Engine/Clock.h"
 
 #include <chrono>
+#include <limits>
 
 namespace Kestrola::Vexo::Engine {
 
@@ -14,18 +15,22 @@ int64_t RealClock::NowNs() const
 void ManualClock::SetFrame(int64_t frame)
 {
     m_Frame = frame;
-    // 128-bit product: a long run at a high frame rate cannot overflow.
-    m_Now = static_cast<int64_t>(static_cast<__int128>(m_Frame) * 1'000'000'000 / m_Fps);
+    // The 128-bit product only past what 64 bits hold (the same quotient): a long run at a
+    // high frame rate cannot overflow, and the usual step costs no wide division.
+    constexpr int64_t kNarrow = std::numeric_limits<int64_t>::max() / 1'000'000'000;
+    if (frame >= -kNarrow && frame <= kNarrow)
+        m_Now = frame * 1'000'000'000 / m_Fps;
+    else
+        m_Now = static_cast<int64_t>(static_cast<__int128>(frame) * 1'000'000'000 / m_Fps);
 }
 
 namespace {
 RealClock s_RealClock;
-IClock* s_Clock = &s_RealClock;
 } // namespace
 
-IClock& GetClock() { return *s_Clock; }
+IClock* ClockDetail::g_Installed = &s_RealClock;
 
-void SetClock(IClock* clock) { s_Clock = clock ? clock : &s_RealClock; }
+void SetClock(IClock* clock) { ClockDetail::g_Installed = clock ? clock : &s_RealClock; }
 
 void Stopwatch::Start()
 {
@@ -54,11 +59,6 @@ void Stopwatch::Reset()
 {
     m_Banked = 0;
     m_Running = false;
-}
-
-int64_t Stopwatch::ElapsedNs() const
-{
-    return m_Banked + (m_Running ? GetClock().NowNs() - m_StartedAt : 0);
 }
 
 } // namespace Kestrola::Vexo::Engine

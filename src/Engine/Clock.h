@@ -33,8 +33,12 @@ private:
     int64_t m_Now = 0; // the time of m_Frame, worked out once per step (it is read far more often)
 };
 
+namespace ClockDetail {
+extern IClock* g_Installed; // never null; read on every timer check, so inline
+}
+
 // The process-wide clock; a RealClock until another one is installed.
-IClock& GetClock();
+inline IClock& GetClock() { return *ClockDetail::g_Installed; }
 void SetClock(IClock* clock); // nullptr restores the real clock
 
 // A stopwatch on the installed clock, like the platform's: start, stop, restart, reset.
@@ -44,7 +48,7 @@ public:
     void Stop();
     void Restart(); // reset to zero and start
     void Reset();   // zero and stopped
-    int64_t ElapsedNs() const;
+    int64_t ElapsedNs() const { return m_Banked + (m_Running ? GetClock().NowNs() - m_StartedAt : 0); }
     bool IsRunning() const { return m_Running; }
 
 private:

@@ -47,6 +47,8 @@ void TaskRunner::Start(Task task)
 
 void TaskRunner::Update()
 {
+    if (m_Tasks.empty())
+        return; // the usual frame: nothing to step, nothing to allocate
     // Only the tasks present at the start of the frame are stepped in it.
     size_t count = m_Tasks.size();
     std::vector<std::unique_ptr<Task>> running;

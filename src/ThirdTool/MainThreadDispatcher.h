@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -28,6 +29,9 @@ private:
 
     std::mutex m_PostLock;
     std::vector<std::function<void()>> postTasks; // guarded by m_PostLock
+    // Whether postTasks may hold any: set under the lock by a post, so a frame with nothing
+    // posted takes no lock.
+    std::atomic<bool> m_Posted{false};
 };
 
 } // namespace Kestrola::Vexo::ThirdTool

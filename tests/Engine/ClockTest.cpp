@@ -16,6 +16,21 @@ TEST(ManualClock, FrameTimeIsComputedFromTheCounter)
     EXPECT_EQ(clock.NowNs(), 912'000'000'000);
 }
 
+TEST(ManualClock, FramesEitherSideOfWhereTheProductLeaves64BitsGiveTheExactQuotient)
+{
+    // 9,223,372,036 frames times 1e9 still fits in 64 bits; one more frame does not.
+    Engine::ManualClock clock(7);
+    const int64_t narrow = 9'223'372'036;
+    clock.SetFrame(narrow);
+    EXPECT_EQ(clock.NowNs(), static_cast<int64_t>(static_cast<__int128>(narrow) * 1'000'000'000 / 7));
+    clock.SetFrame(narrow + 1);
+    EXPECT_EQ(clock.NowNs(), static_cast<int64_t>(static_cast<__int128>(narrow + 1) * 1'000'000'000 / 7));
+    clock.SetFrame(-narrow - 1);
+    EXPECT_EQ(clock.NowNs(), static_cast<int64_t>(static_cast<__int128>(-narrow - 1) * 1'000'000'000 / 7));
+    clock.SetFrame(7 * 1000);
+    EXPECT_EQ(clock.NowNs(), 1000'000'000'000);
+}
+
 TEST(Stopwatch, CountsOnlyWhileRunning)
 {
     Testing::ClockScope scope(10);

@@ -66,10 +66,7 @@ void BoatData::FilterAttributeMap()
 
 float BoatData::CalculateFire() const
 {
-    float fire = 0;
-    for (const auto& goods : m_GoodsList)
-        if (goods->EGoodsType() == GoodsType::Cannon && goods->CurCannonInfo())
-            fire += static_cast<float>(goods->CurNum()) * static_cast<float>(goods->CurCannonInfo()->Fire());
+    float fire = m_Cargo.CannonFire();
     if (auto buff = Buff::BuffLogic::GetBuffData(static_cast<int32_t>(BuffType::BoatFireIncrease)))
         fire = Common::RaiseByPercent(buff->BuffValue(), fire);
     return GetTempBuffData(BuffType::BoatFireIncrease, fire);
@@ -115,38 +112,25 @@ void BoatData::UpdateBoatProperty()
 
 void BoatData::AddGoods(std::shared_ptr<GoodsData> goods)
 {
-    auto same = std::find_if(m_GoodsList.begin(), m_GoodsList.end(), [&goods](const auto& g) {
-        return g->EGoodsType() == goods->EGoodsType() && g->GoodsId() == goods->GoodsId() && g->Price() == goods->Price();
-    });
-    if (same != m_GoodsList.end())
-        (*same)->ChangeNum(goods->CurNum());
-    else
-        m_GoodsList.push_back(std::move(goods));
+    m_Cargo.Add(std::move(goods));
     UpdateFire();
 }
 
 bool BoatData::RemoveGoods(const std::shared_ptr<GoodsData>& goods)
 {
-    auto it = std::find(m_GoodsList.begin(), m_GoodsList.end(), goods);
-    if (it == m_GoodsList.end()) {
-        Engine::Log::Error("BoatData RemoveGoods has unknown goods, {}", goods ? goods->GoodsId() : 0);
+    const auto held = goods; // the caller may name an entry of the list itself
+    if (!m_Cargo.Remove(held)) {
+        Engine::Log::Error("BoatData RemoveGoods has unknown goods, {}", held ? held->GoodsId() : 0);
         return false;
     }
-    if (goods->EGoodsType() == GoodsType::Cannon)
+    if (held->EGoodsType() == GoodsType::Cannon)
         Player::PlayerLogic::OnAddCoinEvent(
-            SaturateCast<uint64_t>(goods->Price() * 0.5f * static_cast<float>(goods->CurNum())));
-    m_GoodsList.erase(it);
+            SaturateCast<uint64_t>(held->Price() * 0.5f * static_cast<float>(held->CurNum())));
     UpdateFire();
     return true;
 }
 
-int32_t BoatData::GetCurGoodsNum() const
-{
-    int32_t total = 0;
-    for (const auto& goods : m_GoodsList)
-        total = Common::SaturateAdd(total, goods->CurNum());
-    return total;
-}
+int32_t BoatData::GetCurGoodsNum() const { return m_Cargo.Count(); }
 
 bool BoatData::IsFillBoat() const { return GetCurGoodsNum() >= GetAttributeValue(BoatAttr::Cap); }
 
@@ -174,7 +158,7 @@ float BoatData::CaculateFillBoat() const
 uint64_t BoatData::TradeGoodsPrice() const
 {
     float total = 0;
-    for (const auto& goods : m_GoodsList)
+    for (const auto& goods : m_Cargo.List())
         if (goods->EGoodsType() == GoodsType::Product)
             total += goods->Price() * static_cast<float>(goods->CurNum());
     return SaturateCast<uint64_t>(total);
@@ -183,7 +167,7 @@ uint64_t BoatData::TradeGoodsPrice() const
 uint64_t BoatData::SellBoatPrice() const
 {
     float total = m_CurBoatInfo ? static_cast<float>(m_CurBoatInfo->Price() / 2) : 0.0f;
-    for (const auto& goods : m_GoodsList)
+    for (const auto& goods : m_Cargo.List())
         if (goods->EGoodsType() == GoodsType::Cannon)
             total += goods->Price() * 0.5f * static_cast<float>(goods->CurNum());
     return SaturateCast<uint64_t>(total);
@@ -194,12 +178,7 @@ void BoatData::TradeStartEvent() { m_CurHuman = 0; }
 void BoatData::TradeFinishEvent()
 {
     Player::PlayerLogic::OnAddCoinEvent(TradeGoodsPrice());
-    for (const auto& goods : m_GoodsList)
-        if (goods->EGoodsType() == GoodsType::Product)
-            m_tempRemoveList.push_back(goods);
-    for (const auto& goods : m_tempRemoveList)
-        m_GoodsList.erase(std::find(m_GoodsList.begin(), m_GoodsList.end(), goods));
-    m_tempRemoveList.clear();
+    m_Cargo.RemoveProducts();
     m_CurHuman = GetAttributeValue(BoatAttr::HumanCap);
 }
 

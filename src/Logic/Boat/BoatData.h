@@ -2,6 +2,7 @@
 #include "Common/Callback.h"
 #include "Common/Enums.h"
 #include "Logic/Boat/BoatBaseData.h"
+#include "Logic/Boat/CargoHold.h"
 #include "Logic/Boat/GoodsData.h"
 #include "Logic/Time/CustomTimer.h"
 
@@ -24,7 +25,7 @@ class BoatWorkData;
 // std::shared_ptr<BoatData>.
 class BoatData : public BoatBaseData, public std::enable_shared_from_this<BoatData> {
 public:
-    using Cargo = std::vector<std::shared_ptr<GoodsData>>;
+    using Cargo = CargoHold::Entries;
     using BuffList = std::vector<std::shared_ptr<Buff::BuffData>>;
 
     // A new boat lies free at the home land with full blood and crew.
@@ -98,7 +99,7 @@ public:
 
     float CurBlood() const { return m_CurBlood; }
     Common::BoatState CurBoatState() const { return m_eCurBoatState; }
-    const Cargo& GoodsList() const { return m_GoodsList; }
+    const Cargo& GoodsList() const { return m_Cargo.List(); }
     int32_t DelongLandId() const { return m_DelongLandId; }
     void SetDelongLandId(int32_t landId);
     int32_t CurHuman() const { return m_CurHuman; }
@@ -128,7 +129,7 @@ private:
     void WorkLandMayHaveChanged();
 
     Common::BoatState m_eCurBoatState = Common::BoatState::None;
-    Cargo m_GoodsList;
+    CargoHold m_Cargo;
     int32_t m_DelongLandId = 0;
     Time::TimerHandle m_CustomTimer;
     std::shared_ptr<BoatWorkData> m_CurWorkData;
@@ -138,7 +139,6 @@ private:
     float m_nAttackSpeed = 0;
     Common::Existence m_eExistence = Common::Existence::Normal;
     Common::Callback<int32_t> m_AttackEvent;
-    Cargo m_tempRemoveList;
     std::optional<BuffList> m_TempBuffList;
     float m_TempBlood = 0;
     int32_t m_BoatSerial;

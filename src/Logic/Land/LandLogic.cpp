@@ -113,8 +113,6 @@ LandData* LandLogic::FindLandData(int32_t landId)
     return it == s_dicLandMap.end() ? nullptr : it->second.get();
 }
 
-std::vector<std::shared_ptr<LandData>> LandLogic::GetUnlockLandList() { return s_SortedLandList; }
-
 // ---- map and fogs ----
 
 Engine::Task LandLogic::ShowLandMapSync()

@@ -39,7 +39,7 @@ public:
     static int32_t CurMainLandId() { return s_MainLandId; }
     static const std::vector<const Data::Land::FogInfo*>& CurLockFogList() { return s_LockFogList; }
     // The known lands sorted by their table sort id; equal ids keep the order they came.
-    static std::vector<std::shared_ptr<LandData>> GetUnlockLandList();
+    static const std::vector<std::shared_ptr<LandData>>& GetUnlockLandList() { return s_SortedLandList; }
     static const std::vector<std::shared_ptr<LandData>>& AllLandData() { return s_LandList; }
 
     // Shows the map at start-up, stepwise: the sea scene, the fogs, the map's UI package,

@@ -6,6 +6,7 @@
 namespace Kestrola::Vexo::Logic::Player {
 
 std::map<int32_t, std::shared_ptr<AboriginalData>> AboriginalLogic::s_DicAboriginalMap;
+std::unordered_map<int32_t, std::shared_ptr<AboriginalData>*> AboriginalLogic::s_ByLand;
 
 AboriginalLogic& AboriginalLogic::Instance()
 {
@@ -18,7 +19,8 @@ void AboriginalLogic::InitAboriginal()
     SetAboriginalForces(&Instance());
     for (const auto& [landId, land] : Data::StaticData::LandMgr().AllLand())
         if (land->AboriginalInfo())
-            s_DicAboriginalMap.emplace(landId, std::make_shared<AboriginalData>(*land));
+            if (auto [it, added] = s_DicAboriginalMap.emplace(landId, std::make_shared<AboriginalData>(*land)); added)
+                s_ByLand.emplace(landId, &it->second);
 }
 
 void AboriginalLogic::StartAboriginal()
@@ -31,13 +33,14 @@ void AboriginalLogic::OnDestroy()
 {
     for (auto& [landId, force] : s_DicAboriginalMap)
         force->OnDestroy();
+    s_ByLand.clear();
     s_DicAboriginalMap.clear();
 }
 
 std::shared_ptr<AboriginalData> AboriginalLogic::GetRegimeLandData(int32_t landId)
 {
-    auto it = s_DicAboriginalMap.find(landId);
-    return it == s_DicAboriginalMap.end() ? nullptr : it->second;
+    auto it = s_ByLand.find(landId);
+    return it == s_ByLand.end() ? nullptr : *it->second;
 }
 
 void AboriginalLogic::UpdateAboriginalEnemy(int32_t landId)
@@ -52,6 +55,7 @@ void AboriginalLogic::RemoveAboriginalData(int32_t landId)
     if (it == s_DicAboriginalMap.end())
         return;
     auto force = it->second; // kept alive while its battle may still be ending
+    s_ByLand.erase(landId);
     s_DicAboriginalMap.erase(it);
     force->OnDestroy();
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace Kestrola::Vexo::Logic::Player {
 
@@ -27,6 +28,8 @@ public:
 
 private:
     static std::map<int32_t, std::shared_ptr<AboriginalData>> s_DicAboriginalMap;
+    // The same forces by land in a hash index: asked for at every task a settlement runs.
+    static std::unordered_map<int32_t, std::shared_ptr<AboriginalData>*> s_ByLand;
 };
 
 } // namespace Kestrola::Vexo::Logic::Player

@@ -49,9 +49,4 @@ void GameTimer::Destroy()
     elapsedTime = 0;
 }
 
-int64_t GameTimer::GetElapsedTime() const
-{
-    return m_IsPause <= 0 ? elapsedTime + stopwatch.ElapsedNs() : elapsedTime;
-}
-
 } // namespace Kestrola::Vexo::Logic::Time

@@ -13,7 +13,8 @@ public:
     void Pause();
     void Resume();
     void Destroy();
-    int64_t GetElapsedTime() const; // nanoseconds of unpaused time
+    // Nanoseconds of unpaused time.
+    int64_t GetElapsedTime() const { return m_IsPause <= 0 ? elapsedTime + stopwatch.ElapsedNs() : elapsedTime; }
     bool IsPause() const { return m_IsPause > 0; }
     bool IsStart() const { return m_IsStart; }
     int32_t PauseDepth() const { return m_IsPause; }
