@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
@@ -119,14 +118,6 @@ struct SyntheticWorld {
     }
 };
 
-// The frees of a teardown leave chunks that glibc merges only at the next large request,
-// which would be the next load's: settled here, untimed, each load starts as the game's one
-// load does, on a heap owing nothing.
-void SettleHeap()
-{
-    malloc_trim(0);
-}
-
 SyntheticWorld& World()
 {
     static SyntheticWorld world;
@@ -196,7 +187,6 @@ static void BM_ParseTables(benchmark::State& state)
             table.mgr.LoadBytes(world.bytes[table.fileName]);
         state.PauseTiming();
         Data::StaticData::OnDestroy();
-        SettleHeap();
         state.ResumeTiming();
     }
     SetBytes(state);
@@ -213,7 +203,6 @@ static void BM_ParseOneTable(benchmark::State& state)
         table.mgr.LoadBytes(bytes);
         state.PauseTiming();
         table.mgr.Destroy();
-        SettleHeap();
         state.ResumeTiming();
     }
     state.SetLabel(table.fileName);
@@ -231,7 +220,6 @@ static void BM_LoadStaticData(benchmark::State& state)
         Data::StaticData::LoadStaticData();
         state.PauseTiming();
         Data::StaticData::OnDestroy();
-        SettleHeap();
         state.ResumeTiming();
     }
     SetBytes(state);
