@@ -78,14 +78,20 @@ RasterStore::RasterStore(std::string folder, size_t maxBytes) : m_Folder(std::mo
 
 std::string RasterStore::PathOf(std::span<const uint8_t> svg, int width, int height) const
 {
-    return fmt::format("{}{:016x}-{}x{}{}", m_Folder, KeyOf(svg, width, height), width, height, kSuffix);
+    return PathOf(KeyOf(svg, width, height), width, height);
+}
+
+std::string RasterStore::PathOf(uint64_t key, int width, int height) const
+{
+    return fmt::format("{}{:016x}-{}x{}{}", m_Folder, key, width, height, kSuffix);
 }
 
 SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int height)
 {
     if (!Enabled() || !Readable(width, height) || static_cast<int64_t>(width) * height < MinPixels)
         return nullptr;
-    const std::string path = PathOf(svg, width, height);
+    const uint64_t key = KeyOf(svg, width, height);
+    const std::string path = PathOf(key, width, height);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
         return nullptr;
@@ -95,7 +101,7 @@ SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int heig
     if (std::FILE* f = good ? std::fopen(path.c_str(), "rb") : nullptr) {
         Header header;
         good = std::fread(&header, sizeof(header), 1, f) == 1 && header.magic == kMagic &&
-               header.svgHash == KeyOf(svg, width, height) && header.svgBytes == svg.size() &&
+               header.svgHash == key && header.svgBytes == svg.size() &&
                header.width == width && header.height == height;
         if (good)
             s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -123,11 +129,12 @@ void RasterStore::Keep(std::span<const uint8_t> svg, SDL_Surface* rgba)
     if (!Enabled() || !rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !Readable(rgba->w, rgba->h) ||
         static_cast<int64_t>(rgba->w) * rgba->h < MinPixels)
         return;
-    const std::string path = PathOf(svg, rgba->w, rgba->h);
+    const uint64_t key = KeyOf(svg, rgba->w, rgba->h);
+    const std::string path = PathOf(key, rgba->w, rgba->h);
     // Written beside it and renamed, so a picture is there whole or not at all.
     const std::string part = path + ".part";
     Header header;
-    header.svgHash = KeyOf(svg, rgba->w, rgba->h);
+    header.svgHash = key;
     header.svgBytes = svg.size();
     header.width = rgba->w;
     header.height = rgba->h;

@@ -32,6 +32,7 @@ public:
     std::string PathOf(std::span<const uint8_t> svg, int width, int height) const;
 
 private:
+    std::string PathOf(uint64_t key, int width, int height) const;
     void Trim();
 
     std::string m_Folder;
