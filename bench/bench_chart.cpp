@@ -330,29 +330,11 @@ void SdlChartGesture(benchmark::State& state, bool zoom, bool window)
 
 } // namespace
 
-static void BM_SdlChartPan1080pAfresh(benchmark::State& state)
-{
-    SdlChartGesture(state, false, false);
-}
-BENCHMARK(BM_SdlChartPan1080pAfresh)->Unit(benchmark::kMicrosecond);
-
-static void BM_SdlChartPan1080pWindow(benchmark::State& state)
-{
-    SdlChartGesture(state, false, true);
-}
-BENCHMARK(BM_SdlChartPan1080pWindow)->Unit(benchmark::kMicrosecond);
-
-static void BM_SdlChartZoom1080pAfresh(benchmark::State& state)
-{
-    SdlChartGesture(state, true, false);
-}
-BENCHMARK(BM_SdlChartZoom1080pAfresh)->Unit(benchmark::kMicrosecond);
-
-static void BM_SdlChartZoom1080pWindow(benchmark::State& state)
-{
-    SdlChartGesture(state, true, true);
-}
-BENCHMARK(BM_SdlChartZoom1080pWindow)->Unit(benchmark::kMicrosecond);
+// Each gesture drawn afresh every frame (the old cost) and as the window draws it.
+BENCHMARK_CAPTURE(SdlChartGesture, Pan1080pAfresh, false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlChartGesture, Pan1080pWindow, false, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlChartGesture, Zoom1080pAfresh, true, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SdlChartGesture, Zoom1080pWindow, true, true)->Unit(benchmark::kMicrosecond);
 
 static void BM_SdlFullScreenTextureCopy1080p(benchmark::State& state)
 {

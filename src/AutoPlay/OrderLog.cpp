@@ -22,13 +22,13 @@ struct Arg {
     ArgType type = ArgType::Number;
 };
 
-struct VerbSpec {
+struct VerbForm {
     OrderVerb verb;
     std::string_view name;
     std::array<Arg, 3> args;
 };
 
-constexpr VerbSpec kVerbs[] = {
+constexpr VerbForm kVerbs[] = {
     {OrderVerb::Ask, "ask", {Arg{"kind", ArgType::AskKind}}},
     {OrderVerb::Choose, "choose", {Arg{"country"}, Arg{"mode"}, Arg{"seed"}}},
     {OrderVerb::Pause, "pause", {Arg{"times"}}},
@@ -64,11 +64,11 @@ std::optional<uint64_t> NameIndex(const std::string_view (&names)[N], std::strin
     return std::nullopt;
 }
 
-const VerbSpec& SpecOf(OrderVerb verb)
+const VerbForm& FormOf(OrderVerb verb)
 {
-    for (const auto& spec : kVerbs)
-        if (spec.verb == verb)
-            return spec;
+    for (const auto& form : kVerbs)
+        if (form.verb == verb)
+            return form;
     return kVerbs[0];
 }
 
@@ -148,23 +148,23 @@ std::string ParseEntry(const std::vector<std::string_view>& words, int64_t asks,
     } else {
         return "unknown anchor: " + std::string(words[1]);
     }
-    const VerbSpec* spec = nullptr;
+    const VerbForm* form = nullptr;
     for (const auto& candidate : kVerbs)
         if (candidate.name == words[2])
-            spec = &candidate;
-    if (!spec)
+            form = &candidate;
+    if (!form)
         return "unknown verb: " + std::string(words[2]);
-    entry.verb = spec->verb;
+    entry.verb = form->verb;
     size_t argc = 0;
-    while (argc < spec->args.size() && !spec->args[argc].name.empty())
+    while (argc < form->args.size() && !form->args[argc].name.empty())
         ++argc;
     if (words.size() != 3 + argc)
-        return fmt::format("{} takes {} values", spec->name, argc);
+        return fmt::format("{} takes {} values", form->name, argc);
     for (size_t i = 0; i < argc; ++i) {
-        const auto& arg = spec->args[i];
+        const auto& arg = form->args[i];
         std::string_view word = words[3 + i];
         if (!word.starts_with(arg.name) || word.size() <= arg.name.size() || word[arg.name.size()] != '=')
-            return fmt::format("{} wants {}=… here, not {}", spec->name, arg.name, word);
+            return fmt::format("{} wants {}=… here, not {}", form->name, arg.name, word);
         auto value = ParseValue(arg.type, word.substr(arg.name.size() + 1));
         if (!value)
             return fmt::format("not a value of {}: {}", arg.name, word);
@@ -190,14 +190,14 @@ int64_t OrderLog::AddAsk(int64_t frame, AskKind kind)
 
 std::string OrderLog::EntryText(const OrderEntry& entry)
 {
-    const VerbSpec& spec = SpecOf(entry.verb);
+    const VerbForm& form = FormOf(entry.verb);
     std::string line = fmt::format("{} {} {}", entry.frame,
                                    entry.anchor == Anchor::Input        ? std::string("input")
                                    : entry.anchor == Anchor::AfterLogic ? std::string("logic")
                                                                         : fmt::format("ask:{}", entry.ask),
-                                   spec.name);
-    for (size_t i = 0; i < spec.args.size() && !spec.args[i].name.empty(); ++i)
-        line += fmt::format(" {}={}", spec.args[i].name, ValueText(spec.args[i].type, entry.args[i]));
+                                   form.name);
+    for (size_t i = 0; i < form.args.size() && !form.args[i].name.empty(); ++i)
+        line += fmt::format(" {}={}", form.args[i].name, ValueText(form.args[i].type, entry.args[i]));
     return line;
 }
 
