@@ -113,8 +113,9 @@ TEST_P(HostilityBattleButtonTest, TellsWhatThePlayersSideWouldBe)
     game.Click(force + "battleBtn");
     EXPECT_EQ(FightLogic::GetFightLandData(kSulphurReef) != nullptr, c.starts);
     EXPECT_EQ(game.Showing("HostilityListWindow"), !c.starts);
-    if (!c.starts)
+    if (!c.starts) {
         EXPECT_EQ(game.Text("FadeWindow.tips"), "此地没有我方空闲船只，无法发起进攻（航行、贸易或探索中的船不参战）");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, HostilityBattleButtonTest,
