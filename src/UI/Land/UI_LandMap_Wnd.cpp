@@ -690,7 +690,8 @@ void UI_LandMap_Wnd::OnUpdate()
     // boat out of sight whose voyage brings it in among them); a few of the rest in turn
     // (a boat's update never adds or removes markers).
     m_BoatsUpdated = 0;
-    Toolkit::Rect near = m_comMap->CullRect().value_or(ViewRect());
+    // Where the view is now (it may have jumped since the last frame).
+    Toolkit::Rect near = NearView();
     std::vector<UI_Land_BoatItem*> due;
     m_BoatReach.Query(near, due);
     std::sort(due.begin(), due.end());
@@ -725,10 +726,15 @@ void UI_LandMap_Wnd::OnUpdate()
                 EndMove();
         }
     }
-    Toolkit::Rect view = ViewRect();
-    Toolkit::Rect inView{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
+    Toolkit::Rect inView = NearView();
     m_comMap->SetCullRect(inView);
     m_comTop->SetCullRect(inView);
+}
+
+Toolkit::Rect UI_LandMap_Wnd::NearView() const
+{
+    Toolkit::Rect view = ViewRect();
+    return {view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
 }
 
 void UI_LandMap_Wnd::UpdateBoat(UI_Land_BoatItem& item)

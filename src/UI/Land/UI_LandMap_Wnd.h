@@ -102,8 +102,10 @@ public:
     int32_t MoveFrames() const { return m_TempTime; }
     // The page point the view shows in its middle.
     Toolkit::Vec2 ViewCentre() const;
-    // The part of the page in view (the chart lays out and draws only near it).
+    // The part of the page in view (the chart lays out and draws only near it), and that
+    // with the margin round it.
     Toolkit::Rect ViewRect() const;
+    Toolkit::Rect NearView() const;
 
     // Look-ups, for the map's owner and for tests.
     UI_LandMap_Item* LandItem(int32_t landId) const;

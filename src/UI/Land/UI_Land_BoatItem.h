@@ -74,6 +74,8 @@ public:
     // Everywhere the marker can be until its next update changes its plan: on a voyage the
     // box of its route and of where it set out from, else the point where it lies.
     Toolkit::Rect Reach() const;
+    // Where the marker is on its voyage a fraction of the voyage's timer along.
+    Toolkit::Vec2 VoyagePosition(float progress) const { return VoyagePoint(progress).point; }
     // Whether the marker may have come into the rect since its last update, from how far
     // the voyage went on since and the fastest it moves (a marker not sailing, or whose task
     // changed, may have).

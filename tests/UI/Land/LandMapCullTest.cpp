@@ -4,6 +4,7 @@
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
 #include "Logic/Boat/BoatWorkData.h"
+#include "Logic/Land/LandLogic.h"
 #include "Support/ChartScope.h"
 #include "Toolkit/Loader.h"
 #include "UI/Land/UI_Land_BoatItem.h"
@@ -26,15 +27,20 @@ Toolkit::Vec2 Mark(int32_t landId)
     return {p.x, p.y};
 }
 
-// The chart of a game with more boats than are followed out of sight in a frame.
+// The chart of a game with more boats than are followed out of sight in a frame (their
+// row at home short enough to stay out of a view on the far side of the sea).
 class LandMapCullTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         chart.StartGame(1);
-        for (int32_t i = 0; i < 40; ++i)
+        for (int32_t i = 0; i < 20; ++i)
             Common::Messenger<std::shared_ptr<Logic::Boat::BoatData>>::Broadcast(
                 Common::MessengerEventDef::MAINLAND_REFRESH_BOAT, std::make_shared<Logic::Boat::BoatData>(1, 100 + i));
+        // Known, so boats may sail there.
+        const int32_t far[] = {kFar};
+        Logic::Land::LandLogic::OnUnlockLandList(far);
+        chart.RunFrames(1);
     }
     // Whether the layer draws the object this frame.
     static bool Shown(const Toolkit::Component& layer, const Toolkit::Object& object)
@@ -48,18 +54,20 @@ protected:
         chart.map->CentreOn(point);
         chart.RunFrames(1);
     }
+    // A land on the far side of the sea from the first country's home.
+    static constexpr int32_t kFar = 88;
     Testing::ChartScope chart;
 };
 
 TEST_F(LandMapCullTest, ALandComingIntoViewIsDrawnAndOneLeavingItIsNot)
 {
     const auto& page = *chart.Wnd().Page();
-    const auto& far = *chart.Land(41).LandLoader();
+    const auto& far = *chart.Land(kFar).LandLoader();
     const auto& home = *chart.Land(1).LandLoader();
     ASSERT_FALSE(far.BoxInParent().Meets(chart.Wnd().ViewRect())) << "the game opens on the home";
     EXPECT_TRUE(Shown(page, home));
     EXPECT_FALSE(Shown(page, far));
-    LookAt(Mark(41));
+    LookAt(Mark(kFar));
     EXPECT_TRUE(Shown(page, far));
     EXPECT_FALSE(Shown(page, home));
 }
@@ -67,11 +75,11 @@ TEST_F(LandMapCullTest, ALandComingIntoViewIsDrawnAndOneLeavingItIsNot)
 TEST_F(LandMapCullTest, ABoatSailingIntoViewIsWhereItsVoyageHasItWheneverItIsInView)
 {
     auto boat = BoatLogic::CurAllBoatDataList().at(0);
-    ASSERT_TRUE(BoatLogic::OnBoatTaskEvent(boat, BoatState::Free, 41));
+    ASSERT_TRUE(BoatLogic::OnBoatTaskEvent(boat, BoatState::Free, kFar));
     auto& marker = *chart.Wnd().BoatItem(*boat);
     const auto& top = *chart.Wnd().Top();
     // The view waits at the far end of the voyage.
-    LookAt(Mark(41));
+    LookAt(Mark(kFar));
     const Toolkit::Rect view = chart.Wnd().ViewRect();
     ASSERT_FALSE(view.Contains(marker.Root()->Position())) << "it sets out out of sight";
     EXPECT_FALSE(Shown(top, *marker.Root()));
@@ -83,11 +91,7 @@ TEST_F(LandMapCullTest, ABoatSailingIntoViewIsWhereItsVoyageHasItWheneverItIsInV
         const auto& task = boat->CurWorkData();
         if (!task || !task->IsSail() || !marker.IsSail())
             break;
-        float progress = boat->CustomTimer().Progress();
-        // Past the glide from the row, on the route's legs by their share of the time.
-        if (progress < 0.05f || marker.SailList().size() != 1)
-            continue;
-        Toolkit::Vec2 expected = marker.SailList()[0].PointAt(progress, false);
+        Toolkit::Vec2 expected = marker.VoyagePosition(boat->CustomTimer().Progress());
         if (!view.Contains(expected))
             continue;
         ++seen;
