@@ -30,8 +30,9 @@ void ExpectRollIsFleet(const std::string& at)
     for (size_t i = 0; i < fleet.size(); ++i) {
         EXPECT_EQ(entries[i].state, fleet[i]->CurBoatState()) << at << " boat " << i;
         EXPECT_EQ(entries[i].workLandId, fleet[i]->WorkLandId()) << at << " boat " << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(entries[i - 1].order, entries[i].order) << at;
+        }
     }
     for (const BoatState state : {BoatState::None, BoatState::Free, BoatState::Trade, BoatState::Search, BoatState::Sail})
         EXPECT_EQ(BoatLogic::CountInState(state),
