@@ -73,6 +73,20 @@ SDL_Surface* AsRgba(SDL_Surface* loaded)
     return rgba;
 }
 
+// The RGBA32 pixels' alpha times alpha / 255.
+void ScaleAlpha(SDL_Surface* s, Uint8 alpha)
+{
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8& a = row[static_cast<size_t>(x) * 4 + 3];
+            a = static_cast<Uint8>((a * alpha + 127) / 255);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
 enum Cell : uint8_t { ClearCell = 0, OpaqueCell = 1, MixedCell = 2 };
 
 // How each cell of the picture looks through: clear, opaque or mixed.
@@ -670,25 +684,49 @@ void SdlRenderer::DrawCells(const Raster& raster, int left, int top)
     }
 }
 
-const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixelSize)
+const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, float fontSize, SDL_Color color)
 {
-    std::string key = std::to_string(pixelSize) + "|" + std::string(line);
+    std::string key = fmt::format("{:.2f}|{:02x}{:02x}{:02x}{:02x}|{}", fontSize, color.r, color.g, color.b, color.a, line);
     if (auto it = m_Texts.find(key); it != m_Texts.end()) {
         m_TextAges.splice(m_TextAges.begin(), m_TextAges, it->second.age);
         return &it->second;
     }
+    // The face is the nearest whole pixel size. What it renders is kept scaled to the size
+    // asked for, where that differs by a pixel or more.
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
     TTF_Font* face = m_Fonts.Face(static_cast<float>(pixelSize));
     if (!face)
         return nullptr;
     std::string text(line);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface)
+    // Rendered in its colour and see-through as asked: a texture drawn with a colour or alpha
+    // modulation, or scaled as it is drawn, takes SDL's slow blending path, ten times the
+    // cost of a plain blend.
+    SDL_Surface* rgba = AsRgba(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
+    if (!rgba)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
-    TextEntry entry{texture, surface->w, surface->h, {}};
-    SDL_FreeSurface(surface);
+    const float s = fontSize / static_cast<float>(pixelSize);
+    const auto w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
+    if (std::abs(w * (s - 1)) >= 1 || std::abs(h * (s - 1)) >= 1) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(std::lround(w * s))),
+                                                            std::max(1, static_cast<int>(std::lround(h * s))), 32,
+                                                            SDL_PIXELFORMAT_RGBA32);
+        if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(rgba);
+        rgba = sized;
+        if (!rgba)
+            return nullptr;
+    }
+    if (color.a != 255)
+        ScaleAlpha(rgba, color.a);
+    SDL_Texture* texture = TextureOf(m_Renderer, m_TextureFormat, rgba, true);
+    TextEntry entry{texture, rgba->w, rgba->h, {}};
+    SDL_FreeSurface(rgba);
     if (!texture)
         return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (m_Texts.size() >= TextCacheSize) {
         auto oldest = m_Texts.find(m_TextAges.back());
         SDL_DestroyTexture(oldest->second.texture);
@@ -702,17 +740,15 @@ const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixel
 
 void SdlRenderer::DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, float fontSize, Toolkit::Color color)
 {
-    int size = std::clamp(static_cast<int>(std::lround(std::isfinite(fontSize) ? fontSize : 0.0f)), 4, 256);
-    const TextEntry* entry = Text(utf8Line, size);
+    if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y))
+        return;
+    fontSize = std::isfinite(fontSize) ? fontSize : 0.0f;
+    const TextEntry* entry = Text(utf8Line, fontSize, SDL_Color{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)});
     if (!entry)
         return;
-    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(entry->texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(entry->texture, Byte(color.a));
-    // The face is the nearest whole pixel size; scale the texture to the size asked for.
-    float s = fontSize / static_cast<float>(size);
-    SDL_FRect r{topLeft.x, topLeft.y, static_cast<float>(entry->width) * s, static_cast<float>(entry->height) * s};
-    SDL_RenderCopyF(m_Renderer, entry->texture, nullptr, &r);
+    // On whole pixels, so it is copied as it was made.
+    SDL_Rect r{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), entry->width, entry->height};
+    SDL_RenderCopy(m_Renderer, entry->texture, nullptr, &r);
 }
 
 void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color)

@@ -5,6 +5,7 @@
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
 #include <cstdint>
@@ -122,7 +123,8 @@ private:
     bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch);
     void DrawCells(const Raster& raster, int left, int top);
     void Evict();
-    const TextEntry* Text(std::string_view line, int pixelSize);
+    // The line rendered in that colour at that size, kept.
+    const TextEntry* Text(std::string_view line, float fontSize, SDL_Color color);
     void ApplyClip();
     // Moves the kept pixels as the frame's first calls moved from the last frame's and draws
     // what that uncovers; false when they did not all move alike, or too little stays.
