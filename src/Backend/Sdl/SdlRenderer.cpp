@@ -351,26 +351,47 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
         DropKept();
     }
     const size_t same = frame.CommonStart(before);
-    // A frame beginning otherwise than the last: maybe the view moved.
+    // A frame beginning otherwise than the last: maybe the view moved. Asked where the kept
+    // calls and the steady starts of the last frame fall in this one.
     DrawList::Move move;
-    if (!before.Empty() && (m_KeepCalls > same || same < MinKeptCalls))
-        move = frame.MovedStart(before, m_KeepCalls, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    if (!before.Empty() && (m_KeepCalls > same || same < MinKeptCalls)) {
+        std::vector<size_t> marks{m_KeepCalls};
+        marks.insert(marks.end(), m_Steady.begin(), m_Steady.end() - 1);
+        move = frame.MovedStart(before, marks, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    }
     // While the view zooms, pictures already made at some size stand in for the sizes the
     // zoom passes through; their own are made once it is still.
     m_Zooming = move.calls > 0 && move.scale != 1;
+    const bool moved = move.calls > same;
+    // Where the last frame's first calls fall in this one, as far as this one draws them alike.
+    auto image = [&](size_t mark, size_t k) {
+        if (!moved)
+            return std::min(mark, same);
+        return mark >= move.otherCalls ? move.calls : move.marked[k];
+    };
     if (m_KeepCalls > same) {
         // The kept pixels serve while their calls still begin the frame, moved or not; once
         // not, never again.
-        if (!MoveKept(frame, move, w, h))
+        if (!MoveKept(frame, move, move.calls > 0 ? move.marked[0] : 0, w, h))
             DropKept();
     } else if (m_KeepApprox && ++m_StillFrames >= RestFrames) {
         // The view is still again: what moved pixels stood in for is drawn afresh.
         DropKept();
     }
+    // This frame begins with the last one's calls drawn alike (the same, or moved as the
+    // view moved) up to drawnAlike. A start is steady once it has begun SteadyFrames frames
+    // running so; a frame with none before counts as steady throughout.
+    const size_t drawnAlike = std::max(same, move.calls);
+    std::array<size_t, SteadyFrames> steady;
+    for (size_t k = 0; k < steady.size(); ++k)
+        steady[k] = before.Empty() ? frame.Size() : k == 0 ? drawnAlike : std::min(drawnAlike, image(m_Steady[k - 1], k));
+    m_Steady = steady;
     size_t from = m_Keep ? m_KeepCalls : 0;
-    // The keep grows to what this frame begins with as the last did, or moved as it moved,
-    // which the next frame of a pan most likely begins with too.
-    const size_t grow = std::max(same, move.calls);
+    // The keep grows over steady calls only: what changes now and then (a boat far out of
+    // view following its voyage every few frames) would make the kept pixels useless the
+    // next time it changes. While too little is steady to be worth keeping (just after a
+    // change early in the frame, most often a change made once), it takes all drawn alike.
+    const size_t grow = std::min(drawnAlike, steady.back() >= MinKeptCalls ? steady.back() : drawnAlike);
     if (grow >= MinKeptCalls && grow > from) {
         if (!m_Keep) {
             m_Keep = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -404,9 +425,9 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
     m_Zooming = false;
 }
 
-bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, int width, int height)
+bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, size_t keptCalls, int width, int height)
 {
-    if (!m_Keep || m_KeepCalls < MinKeptCalls || move.keptCalls == 0)
+    if (!m_Keep || m_KeepCalls < MinKeptCalls || keptCalls == 0)
         return false;
     // Kept pixel k shows this frame's point scale * k + offset; they go to whole pixels.
     const float scale = move.scale * m_KeepScale;
@@ -439,14 +460,14 @@ bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, in
                                 static_cast<float>(band.h)};
         m_Clips.clear();
         ApplyClip();
-        frame.Replay(*this, 0, move.keptCalls);
+        frame.Replay(*this, 0, keptCalls);
     }
     m_Bound.reset();
     m_Clips.clear();
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     std::swap(m_Keep, m_Spare);
-    m_KeepCalls = move.keptCalls;
+    m_KeepCalls = keptCalls;
     // The pixels copied now show point p at (p - offset') / scale' of the new kept pixels.
     m_KeepScale = scale * static_cast<float>(width) / static_cast<float>(to.w);
     m_KeepOffset = offset - Toolkit::Vec2{static_cast<float>(to.x), static_cast<float>(to.y)} * m_KeepScale;
