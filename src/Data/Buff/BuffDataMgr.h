@@ -21,10 +21,9 @@ public:
     const BuffInfo* FindNamedBuff(int32_t id, std::string_view user) const;
     std::vector<const BuffInfo*> AllBuffs() const { return m_dicBuffInfo.Values(); }
 
-    void Destroy() override { m_dicBuffInfo.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicBuffInfo.Clear(); }
 
 private:
     KeyedTable<int32_t, BuffInfo> m_dicBuffInfo;
