@@ -73,6 +73,22 @@ SDL_Surface* AsRgba(SDL_Surface* loaded)
     return rgba;
 }
 
+// The RGBA32 pixels mirrored in place, left to right and top to bottom as asked.
+void Mirror(SDL_Surface* s, bool flipX, bool flipY)
+{
+    if (!flipX && !flipY)
+        return;
+    SDL_LockSurface(s);
+    auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+    };
+    for (int y = 0; flipX && y < s->h; ++y)
+        std::reverse(row(y), row(y) + s->w);
+    for (int y = 0; flipY && y < s->h / 2; ++y)
+        std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+    SDL_UnlockSurface(s);
+}
+
 // The RGBA32 pixels' alpha times alpha / 255.
 void ScaleAlpha(SDL_Surface* s, Uint8 alpha)
 {
@@ -560,8 +576,7 @@ bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int
     return true;
 }
 
-SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter,
-                                           ImageSlot& slot)
+SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, ImageSlot& slot)
 {
     if (!slot.sourceTried) {
         slot.sourceTried = true;
@@ -571,8 +586,10 @@ SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const
                 Engine::Log::Warning("UI image {}: {} cannot be read; a placeholder stands in", image.key, image.file);
             slot.source = SurfaceFrom(Toolkit::DrawPlaceholder(PixelSide(image.size.x), PixelSide(image.size.y), image.key));
         }
-        if (slot.source)
-            ApplyFilter(slot.source, filter);
+        if (slot.source) {
+            ApplyFilter(slot.source, style.filter);
+            Mirror(slot.source, style.flipX, style.flipY);
+        }
     }
     if (!slot.source)
         return nullptr;
@@ -586,11 +603,13 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
 {
     const auto& f = style.filter;
     bool artScaled = image.art && !image.IsSvg();
-    std::string key = fmt::format("{}|{:g}|{:g}|{:g}|{:.2f}", image.key, f.brightness, f.contrast, f.saturation,
-                                  artScaled ? style.pixelsPerUnit : 0.0f);
+    // A mirrored picture is kept mirrored: SDL copies a flipped texture through a scratch
+    // surface each time, half again the cost of a plain copy.
+    std::string key = fmt::format("{}|{:g}|{:g}|{:g}|{:.2f}|{:d}{:d}", image.key, f.brightness, f.contrast, f.saturation,
+                                  artScaled ? style.pixelsPerUnit : 0.0f, style.flipX, style.flipY);
     ImageSlot& slot = m_Images[key];
     Raster* fixed = nullptr;
-    if (!IsVector(image) && (fixed = FromFile(image, f, slot)))
+    if (!IsVector(image) && (fixed = FromFile(image, style, slot)))
         return fixed;
     if (!IsVector(image) && !image.art)
         return nullptr;
@@ -611,8 +630,10 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);
-    if (pixels)
+    if (pixels) {
         ApplyFilter(pixels, f);
+        Mirror(pixels, style.flipX, style.flipY);
+    }
     bool added = AddRaster(slot, pixels, width, height, true);
     if (pixels)
         SDL_FreeSurface(pixels);
@@ -672,22 +693,18 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     SDL_SetTextureBlendMode(raster->texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(raster->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(raster->texture, Byte(tint.a));
-    int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     bool sized = raster->fits && raster->width == width && raster->height == height;
-    if (sized && flip == 0 && raster->Cut() && Byte(tint.a) == 255) {
+    if (sized && raster->Cut() && Byte(tint.a) == 255) {
         DrawCells(*raster, static_cast<int>(left), static_cast<int>(top));
         return;
     }
-    if (sized && flip == 0) {
+    if (sized) {
         SDL_Rect r{static_cast<int>(left), static_cast<int>(top), width, height};
         SDL_RenderCopy(m_Renderer, raster->texture, nullptr, &r);
         return;
     }
-    SDL_FRect r = sized ? SDL_FRect{left, top, static_cast<float>(width), static_cast<float>(height)} : ToSdl(rect);
-    if (flip == 0)
-        SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
-    else
-        SDL_RenderCopyExF(m_Renderer, raster->texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_FRect r = ToSdl(rect);
+    SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
 }
 
 // The opaque parts copied, then the mixed ones blended: one change of blend mode each.

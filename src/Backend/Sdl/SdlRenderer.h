@@ -107,7 +107,8 @@ private:
         std::vector<SDL_Rect> mixedParts;
         bool Cut() const { return !opaqueParts.empty() || !mixedParts.empty(); }
     };
-    // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
+    // An image with one filter and mirroring: its file's pixels (PNG) or its rasterisations
+    // (SVG, art).
     struct ImageSlot {
         SDL_Surface* source = nullptr; // PNG pixels, filtered; kept to make the texture again
         bool sourceTried = false;
@@ -120,7 +121,7 @@ private:
         std::list<std::string>::iterator age;
     };
     const Raster* ImageRaster(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
-    Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter, ImageSlot& slot);
+    Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, ImageSlot& slot);
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     // scratch: the pixels are the caller's to drop, and may be changed on the way.
