@@ -14,15 +14,6 @@ void Random::Seed(uint64_t seed, uint64_t stream)
     NextU32();
 }
 
-uint32_t Random::NextU32()
-{
-    uint64_t old = m_State;
-    m_State = old * 6364136223846793005ULL + m_Inc;
-    auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
-    auto rot = static_cast<uint32_t>(old >> 59u);
-    return (xorshifted >> rot) | (xorshifted << ((-rot) & 31u));
-}
-
 uint32_t Random::Below(uint32_t bound)
 {
     if (bound == 0)
@@ -52,16 +43,6 @@ int Random::RangeInclusive(int min, int max)
     if (span > UINT32_MAX) // every int: one whole draw
         return static_cast<int>(static_cast<int64_t>(min) + NextU32());
     return static_cast<int>(static_cast<int64_t>(min) + Below(static_cast<uint32_t>(span)));
-}
-
-float Random::Range(float min, float max)
-{
-    if (!(max > min))
-        return min;
-    // 24 random bits give every float step in [0, 1).
-    float unit = static_cast<float>(NextU32() >> 8) * (1.0f / 16777216.0f);
-    float v = min + (max - min) * unit;
-    return v < max ? v : min;
 }
 
 } // namespace Kestrola::Vexo::Engine
