@@ -226,7 +226,7 @@ private:
     }
     void Act(int self)
     {
-        const uint32_t what = m_Random.Below(10);
+        const uint32_t what = m_Random.Below(11);
         const int other = Pick();
         if (what == 0 && self >= 0)
             m_Calendar.Start(self, Callback(self), Delay(), Count());
@@ -244,6 +244,11 @@ private:
             m_Calendar.Stop(other);
         else if (what == 7 && other >= 0)
             Note("asked " + std::to_string(other) + "=" + std::to_string(m_Calendar.Process(other)));
+        else if (what == 8 && self >= 0 && m_Calendar.InUse().size() > 4) {
+            // Gives itself back from its own firing and takes a new one.
+            m_Calendar.GiveBack(self);
+            StartNew();
+        }
     }
 
     Calendar& m_Calendar;
@@ -463,4 +468,37 @@ TEST(TimerSlots, FindsTheFirstDueSlotAsAScanWouldThroughHolesGrowthAndPacking)
         for (int64_t time : {0, 10, 500, 999})
             ASSERT_EQ(slots.FindDue(0, time), scan(0, time));
     }
+}
+
+TEST_F(TimerWalk, ATimerGivenBackInItsOwnFiringAndHandedOutAgainKeepsItsNewStart)
+{
+    TimeLogic::OnStart();
+    // With no timer waiting in the pool, the one given back is the next handed out.
+    std::vector<TimerHandle> parked;
+    while (!TimeLogic::FreeQueue().empty())
+        parked.push_back(TimeLogic::GetCustomTimer());
+    std::string fired;
+    TimerHandle a = TimeLogic::GetCustomTimer(), b = TimeLogic::GetCustomTimer();
+    a.Start([&] {
+        fired += 'a';
+        TimeLogic::Respwan(a);
+        ASSERT_EQ(TimeLogic::FreeQueue().size(), 1u);
+        a = TimeLogic::GetCustomTimer();
+        a.Start([&] { fired += 'A'; }, 0.5f);
+    }, 1);
+    b.Start([&] { fired += 'b'; }, 1);
+    clock.StepFrames(60);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "a") << "the timer after it is passed over this frame";
+    clock.StepFrames(1);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "ab");
+    clock.StepFrames(28);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "ab") << "not due before its own half second";
+    clock.StepFrames(1);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "abA");
+    EXPECT_EQ(a.Process(), 0);
+    EXPECT_FALSE(a.IsStart());
 }

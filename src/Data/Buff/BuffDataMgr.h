@@ -4,6 +4,7 @@
 #include "Data/StaticDataMgrBase.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Kestrola::Vexo::Data::Buff {
 
@@ -21,13 +22,30 @@ public:
     const BuffInfo* FindNamedBuff(int32_t id, std::string_view user) const;
     std::vector<const BuffInfo*> AllBuffs() const { return m_dicBuffInfo.Values(); }
 
-    void Destroy() override { m_dicBuffInfo.Clear(); }
+    void Destroy() override
+    {
+        m_dicBuffInfo.Clear();
+        IndexKinds();
+    }
 
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
 
 private:
+    // A row's kind and parameters; the rules ask by them at every unit a boat loads.
+    struct KindRow {
+        Vexo::Common::BuffType type;
+        int32_t param1;
+        int32_t param2;
+        const BuffInfo* info;
+    };
+    // The rows sorted by kind and first parameter, and by kind and both parameters, file
+    // order kept among equals, so the first match of a search is the first in file order.
+    void IndexKinds();
+
     KeyedTable<int32_t, BuffInfo> m_dicBuffInfo;
+    std::vector<KindRow> m_ByParam1;
+    std::vector<KindRow> m_ByParams;
 };
 
 } // namespace Kestrola::Vexo::Data::Buff

@@ -93,7 +93,7 @@ int64_t CustomTimer::DueSpan(float delayTime)
 
 void CustomTimer::Reschedule() const
 {
-    if (m_Slot == TimerSlots::kNone)
+    if (m_Slot == TimerSlots::kNone || m_Firing)
         return;
     int64_t due = TimerSlots::kNever;
     if (m_IsStart && m_DueSpan < TimerSlots::kNever)
@@ -121,12 +121,16 @@ void CustomTimer::OnCallback()
     else
         m_StartTime = TimeLogic::CurElapsedTime(); // measured from the firing, not the due time
     FreezeProcess(0);
-    Reschedule();
     // Moved out rather than copied: the callback may restart or stop this very timer. It
-    // comes back unless it did.
+    // comes back unless it did. Giving the timer back ends the firing.
     const uint32_t changes = m_Changes;
     Common::Callback<> callback = std::move(m_Callback);
+    m_Firing = true;
     callback();
+    if (!m_Firing)
+        return;
+    m_Firing = false;
+    Reschedule();
     if (m_Changes == changes)
         m_Callback = std::move(callback);
 }
