@@ -17,6 +17,7 @@
 #include "Replay/ReplayFile.h"
 #include "Toolkit/Stage.h"
 #include "UI/Sound/GameSound.h"
+#include "UI/UIBigLoading.h"
 
 #include <fmt/core.h>
 
@@ -149,9 +150,15 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
         Engine::FixedStep step(clock.Fps(), kCatchUpSteps);
         FrameRecorder frames;
         std::vector<Engine::InputEvent> events;
+        // The start's frames run back to back while the loading cover hides the game: none
+        // of them waits for real time, so the home comes as soon as it is loaded. The cover
+        // is drawn at most once a display frame meanwhile.
+        bool starting = true;
+        const int64_t frameNs = 1'000'000'000 / clock.Fps();
+        int64_t drawnNs = real.NowNs() - frameNs;
         bool open = true;
         while (open) {
-            const int due = step.Due(real.NowNs());
+            const int due = starting ? 1 : step.Due(real.NowNs());
             if (due == 0) {
                 SleepUntil(step.NextDueNs());
                 continue;
@@ -162,6 +169,14 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
                 session.RunSteps(due, events, options.frames);
             open = open && !session.QuitAsked();
             events.clear();
+            if (starting && !UI::UIBigLoading::IsShowing()) {
+                starting = false;
+                step = Engine::FixedStep(clock.Fps(), kCatchUpSteps);
+            }
+            const int64_t now = real.NowNs();
+            if (starting && open && now - drawnNs < frameNs)
+                continue;
+            drawnNs = now;
             session.Current().Loop().Render(*frames.Calls());
             frames.Present(window);
         }

@@ -8,9 +8,9 @@ namespace Kestrola::Vexo::Data {
 
 namespace Log = Engine::Log;
 
-RecordReader::RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context)
+RecordReader::RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context, TableArena* arena)
     : m_Fs(fs), m_Begin(fs.GetStream().data()), m_Start(m_Begin + fs.GetPosition()), m_At(m_Start),
-      m_End(m_Begin + fs.GetStream().size()), m_Context(context)
+      m_End(m_Begin + fs.GetStream().size()), m_Context(context), m_Arena(arena)
 {
 }
 
@@ -78,9 +78,10 @@ int32_t RecordReader::TableCount(size_t minBytesEach)
     return count;
 }
 
-void RecordReader::Ints(std::string_view name, std::vector<int32_t>& v, Form)
+void RecordReader::Ints(std::string_view name, TableList<int32_t>& v, Form)
 {
     int32_t count = Count(4);
+    v = NewList<int32_t>(count);
     v.resize(static_cast<size_t>(count));
     // Count has made sure the bytes hold them; little-endian values copy as they are.
     if constexpr (std::endian::native == std::endian::little)
@@ -99,9 +100,10 @@ void RecordReader::Texts(std::string_view name, std::vector<std::string>& v)
         Text(name, v.emplace_back());
 }
 
-void RecordReader::Points(std::string_view name, std::vector<MapPoint>& v)
+void RecordReader::Points(std::string_view name, TableList<MapPoint>& v)
 {
     int32_t count = Count(8);
+    v = NewList<MapPoint>(count);
     v.resize(static_cast<size_t>(count));
     static_assert(sizeof(MapPoint) == 2 * sizeof(float));
     if constexpr (std::endian::native == std::endian::little)
@@ -125,7 +127,7 @@ void RecordReader::Range(std::string_view name, Data::Range& r)
         Log::Warning("{} Load: the range {} holds {} values; the first two are kept", m_Context, name, count);
 }
 
-void RecordWriter::Ints(std::string_view, const std::vector<int32_t>& v, Form)
+void RecordWriter::Ints(std::string_view, const TableList<int32_t>& v, Form)
 {
     Count(v.size());
     for (int32_t i : v)
@@ -139,7 +141,7 @@ void RecordWriter::Texts(std::string_view, const std::vector<std::string>& v)
         m_Fs.WriteString(t);
 }
 
-void RecordWriter::Points(std::string_view name, const std::vector<MapPoint>& v)
+void RecordWriter::Points(std::string_view name, const TableList<MapPoint>& v)
 {
     Count(v.size());
     for (const auto& p : v)

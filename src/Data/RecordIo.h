@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/FileStreamEx.h"
+#include "Data/TableList.h"
 
 #include <algorithm>
 #include <array>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -53,10 +55,11 @@ concept IntEnum = std::is_enum_v<E> && sizeof(E) == 4;
 // once, named after the table being read.
 //
 // The reader keeps its own place in the stream's bytes, so a value costs a bounds check and
-// a copy; the stream is moved on to that place when the reader is done.
+// a copy; the stream is moved on to that place when the reader is done. Given an arena, it
+// makes every list of the records it reads there (the table's memory), else on the heap.
 class RecordReader {
 public:
-    RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context);
+    RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context, TableArena* arena = nullptr);
     ~RecordReader();
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
@@ -68,9 +71,9 @@ public:
     void Float(std::string_view, float& v) { v = std::bit_cast<float>(static_cast<uint32_t>(Value<4>())); }
     void Text(std::string_view, std::string& v);
     void Point(std::string_view name, MapPoint& p);
-    void Ints(std::string_view, std::vector<int32_t>& v, Form = Form::Required);
+    void Ints(std::string_view, TableList<int32_t>& v, Form = Form::Required);
     void Texts(std::string_view, std::vector<std::string>& v);
-    void Points(std::string_view, std::vector<MapPoint>& v);
+    void Points(std::string_view, TableList<MapPoint>& v);
     // A count and that many ints; the first two are kept, the rest read and skipped so the
     // stream stays in step.
     void Range(std::string_view, Data::Range& r);
@@ -106,22 +109,20 @@ public:
     template <typename T>
     void Record(std::string_view, T& r) { T::Layout(r, *this); }
     template <typename T>
-    void Records(std::string_view, std::vector<T>& list, Form = Form::Required)
+    void Records(std::string_view, TableList<T>& list, Form = Form::Required)
     {
         int32_t count = Count(T::kMinBytes);
-        list.clear();
-        list.reserve(static_cast<size_t>(count));
+        list = NewList<T>(count);
         for (int32_t i = 0; i < count && !m_Failed; ++i)
             T::Layout(list.emplace_back(), *this);
     }
 
     // Rows of records: a row count, then per row a count and its records.
     template <typename T>
-    void Grid(std::string_view name, std::vector<std::vector<T>>& rows)
+    void Grid(std::string_view name, TableList<TableList<T>>& rows)
     {
         int32_t count = Count(4);
-        rows.clear();
-        rows.reserve(static_cast<size_t>(count));
+        rows = NewList<TableList<T>>(count);
         for (int32_t i = 0; i < count && !m_Failed; ++i)
             Records(name, rows.emplace_back());
     }
@@ -154,6 +155,14 @@ public:
     void End();
 
 private:
+    // An empty list in the reader's memory with room for n.
+    template <typename T>
+    TableList<T> NewList(int32_t n) const
+    {
+        TableList<T> list{TableAllocator<T>(m_Arena)};
+        list.reserve(static_cast<size_t>(n));
+        return list;
+    }
     // The next N-byte value; 0 (nothing consumed) once the bytes end inside one.
     template <size_t N>
     uint64_t Value()
@@ -189,6 +198,7 @@ private:
     const uint8_t* m_At;
     const uint8_t* m_End;
     std::string m_Context;
+    TableArena* m_Arena;
     bool m_Failed = false;
 };
 
@@ -207,9 +217,9 @@ public:
         m_Fs.WriteFloat(p.x);
         m_Fs.WriteFloat(p.y);
     }
-    void Ints(std::string_view, const std::vector<int32_t>& v, Form = Form::Required);
+    void Ints(std::string_view, const TableList<int32_t>& v, Form = Form::Required);
     void Texts(std::string_view, const std::vector<std::string>& v);
-    void Points(std::string_view, const std::vector<MapPoint>& v);
+    void Points(std::string_view, const TableList<MapPoint>& v);
     void Range(std::string_view, const Data::Range& r);
     void WideInt(std::string_view, const uint64_t& v) { m_Fs.WriteInt(static_cast<int32_t>(v)); }
 
@@ -224,8 +234,8 @@ public:
 
     template <typename T>
     void Record(std::string_view, const T& r) { T::Layout(r, *this); }
-    template <typename T>
-    void Records(std::string_view, const std::vector<T>& list, Form = Form::Required)
+    template <typename T, typename A>
+    void Records(std::string_view, const std::vector<T, A>& list, Form = Form::Required)
     {
         Count(list.size());
         for (const T& r : list)
@@ -233,7 +243,7 @@ public:
     }
 
     template <typename T>
-    void Grid(std::string_view name, const std::vector<std::vector<T>>& rows)
+    void Grid(std::string_view name, const TableList<TableList<T>>& rows)
     {
         Count(rows.size());
         for (const auto& row : rows)

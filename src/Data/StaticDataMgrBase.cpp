@@ -27,6 +27,12 @@ void StaticDataMgrBase::LoadBytes(std::span<const uint8_t> bytes)
     fs.Close();
 }
 
+void StaticDataMgrBase::Destroy()
+{
+    Clear();
+    m_Arena.Release();
+}
+
 void StaticDataMgrBase::ParseLoaded(const std::string& fileName)
 {
     auto& loader = TextLoader::Instance();

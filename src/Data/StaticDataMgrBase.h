@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/FileStreamEx.h"
+#include "Data/TableArena.h"
 #include "Engine/Task.h"
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 namespace Kestrola::Vexo::Data {
 
 // Base of every table manager: fetches a table file through the text loader and hands
-// its bytes to the manager's Load(fs).
+// its bytes to the manager's Load(fs). The lists of the records a manager reads live in its
+// arena, made in a few large blocks and freed all at once when the manager is destroyed.
 class StaticDataMgrBase {
 public:
     StaticDataMgrBase() : m_Extension("bytes") {}
@@ -19,7 +21,8 @@ public:
 
     virtual void Load(const std::string& fileName);
     virtual Engine::Task LoadSync(std::string fileName);
-    virtual void Destroy() = 0;
+    // Drops every record, then the memory of their lists.
+    void Destroy();
 
     // Reads a table from bytes already in memory (the data tool and tests).
     void LoadBytes(std::span<const uint8_t> bytes);
@@ -28,11 +31,17 @@ public:
 
 protected:
     virtual void Load(Vexo::Common::FileStreamEx& fs) = 0;
+    // Drops every record the manager holds.
+    virtual void Clear() = 0;
+    // Where the manager's reader makes the records' lists.
+    TableArena* Arena() { return &m_Arena; }
 
     std::string m_Extension;
 
 private:
     void ParseLoaded(const std::string& fileName);
+
+    TableArena m_Arena;
 };
 
 } // namespace Kestrola::Vexo::Data

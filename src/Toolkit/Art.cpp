@@ -93,22 +93,33 @@ Bitmap DrawArt(const ArtSpec& art, int width, int height)
     Bitmap b = Blank(width, height);
     Engine::Random grain(art.seed);
     auto w = static_cast<float>(b.width), h = static_cast<float>(b.height);
-    for (int y = 0; y < b.height; ++y)
-        for (int x = 0; x < b.width; ++x) {
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+    // Without grain no draw is needed: adding a zero changes no byte.
+    const bool grainy = art.noise != 0;
+    // A gradient that does not change along a row is worked out once for it.
+    const bool rowFill = art.gradient == ArtGradient::None || art.gradient == ArtGradient::Vertical;
+    auto fillAt = [&](float px, float py) {
+        float t = GradientAt(art, px, py, w, h);
+        return Color{Lerp(art.color.r, art.color2.r, t), Lerp(art.color.g, art.color2.g, t),
+                     Lerp(art.color.b, art.color2.b, t), Lerp(art.color.a, art.color2.a, t)};
+    };
+    uint8_t* out = b.rgba.data();
+    for (int y = 0; y < b.height; ++y) {
+        float py = static_cast<float>(y) + 0.5f;
+        const Color row = rowFill ? fillAt(0.5f, py) : Color{};
+        for (int x = 0; x < b.width; ++x, out += 4) {
+            float px = static_cast<float>(x) + 0.5f;
             // The grain is drawn for every pixel, so it does not depend on the shape.
-            float n = (grain.Range(-1.0f, 1.0f)) * art.noise * 0.25f;
+            float n = grainy ? grain.Range(-1.0f, 1.0f) * art.noise * 0.25f : 0.0f;
             float d = EdgeDistance(art, px, py, w, h);
             if (d < 0)
                 continue;
-            Color c = d < art.border ? art.borderColor : [&] {
-                float t = GradientAt(art, px, py, w, h);
-                return Color{Lerp(art.color.r, art.color2.r, t), Lerp(art.color.g, art.color2.g, t),
-                             Lerp(art.color.b, art.color2.b, t), Lerp(art.color.a, art.color2.a, t)};
-            }();
-            c = {c.r + n, c.g + n, c.b + n, c.a * std::min(1.0f, d + 0.5f)};
-            Put(b, x, y, c);
+            Color c = d < art.border ? art.borderColor : rowFill ? row : fillAt(px, py);
+            out[0] = Byte(c.r + n);
+            out[1] = Byte(c.g + n);
+            out[2] = Byte(c.b + n);
+            out[3] = Byte(c.a * std::min(1.0f, d + 0.5f));
         }
+    }
     return b;
 }
 

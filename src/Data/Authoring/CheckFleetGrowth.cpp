@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace Kestrola::Vexo::Data::Authoring {
 
@@ -42,7 +43,7 @@ std::optional<double> BoatsPastLimit(const Growth& g, double cheapest, int32_t l
 }
 
 // The cheapest cannon of the ids, or none when no id names one.
-std::optional<double> CheapestCannon(const CheckContext& c, const std::vector<int32_t>& ids)
+std::optional<double> CheapestCannon(const CheckContext& c, std::span<const int32_t> ids)
 {
     std::optional<double> best;
     if (c.world.cannon)
@@ -53,7 +54,7 @@ std::optional<double> CheapestCannon(const CheckContext& c, const std::vector<in
 }
 
 // The cheapest boat of the ids with the cannons it is bought with.
-double CheapestPurchase(const CheckContext& c, const std::vector<int32_t>& boatIds, double cannonsPerCap, double cannonPrice)
+double CheapestPurchase(const CheckContext& c, std::span<const int32_t> boatIds, double cannonsPerCap, double cannonPrice)
 {
     double best = 0;
     for (int32_t id : boatIds) {

@@ -9,7 +9,7 @@ namespace {
 
 std::string Index(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
 
-void StartingBoats(CheckContext& c, const std::vector<Land::DefaultUnlockInfo>& boats, const std::string& file,
+void StartingBoats(CheckContext& c, std::span<const Land::DefaultUnlockInfo> boats, const std::string& file,
                    const std::string& record, const std::string& field)
 {
     for (size_t i = 0; i < boats.size(); ++i) {

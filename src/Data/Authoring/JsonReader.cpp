@@ -162,7 +162,7 @@ void JsonReader::Point(std::string_view name, MapPoint& v)
         ToPoint(*j, name, v);
 }
 
-void JsonReader::Ints(std::string_view name, std::vector<int32_t>& v, Form form)
+void JsonReader::Ints(std::string_view name, TableList<int32_t>& v, Form form)
 {
     v.clear();
     const Json* j = Member(name, form);
@@ -193,7 +193,7 @@ void JsonReader::Texts(std::string_view name, std::vector<std::string>& v)
     }
 }
 
-void JsonReader::Points(std::string_view name, std::vector<MapPoint>& v)
+void JsonReader::Points(std::string_view name, TableList<MapPoint>& v)
 {
     v.clear();
     const Json* j = Member(name, Form::Required);

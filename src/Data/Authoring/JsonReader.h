@@ -27,9 +27,9 @@ public:
     void Float(std::string_view name, float& v);
     void Text(std::string_view name, std::string& v);
     void Point(std::string_view name, MapPoint& v);
-    void Ints(std::string_view name, std::vector<int32_t>& v, Form form = Form::Required);
+    void Ints(std::string_view name, TableList<int32_t>& v, Form form = Form::Required);
     void Texts(std::string_view name, std::vector<std::string>& v);
-    void Points(std::string_view name, std::vector<MapPoint>& v);
+    void Points(std::string_view name, TableList<MapPoint>& v);
     void Range(std::string_view name, Data::Range& r);
     void WideInt(std::string_view name, uint64_t& v);
 
@@ -62,7 +62,7 @@ public:
             ReadNested(*j, std::string(name), r);
     }
     template <typename T>
-    void Records(std::string_view name, std::vector<T>& list, Form form = Form::Required)
+    void Records(std::string_view name, TableList<T>& list, Form form = Form::Required)
     {
         list.clear();
         if (form == Form::Derived)
@@ -74,7 +74,7 @@ public:
             ReadNested((*j)[i], std::string(name) + "[" + std::to_string(i) + "]", list.emplace_back());
     }
     template <typename T>
-    void Grid(std::string_view name, std::vector<std::vector<T>>& rows)
+    void Grid(std::string_view name, TableList<TableList<T>>& rows)
     {
         rows.clear();
         const Json* j = Member(name, Form::Required);

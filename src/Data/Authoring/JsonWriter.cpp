@@ -28,14 +28,14 @@ void JsonWriter::Int(std::string_view name, const int32_t& v, IntNames names)
     Set(name, v);
 }
 
-void JsonWriter::Ints(std::string_view name, const std::vector<int32_t>& v, Form form)
+void JsonWriter::Ints(std::string_view name, const TableList<int32_t>& v, Form form)
 {
     if (form == Form::Derived || (form == Form::Optional && v.empty()))
         return;
     Set(name, v);
 }
 
-void JsonWriter::Points(std::string_view name, const std::vector<MapPoint>& v)
+void JsonWriter::Points(std::string_view name, const TableList<MapPoint>& v)
 {
     Json array = Json::array();
     for (const auto& p : v)

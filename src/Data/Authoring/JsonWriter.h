@@ -18,9 +18,9 @@ public:
     void Float(std::string_view name, const float& v) { Set(name, FloatJson(v)); }
     void Text(std::string_view name, const std::string& v) { Set(name, v); }
     void Point(std::string_view name, const MapPoint& v) { Set(name, PointJson(v)); }
-    void Ints(std::string_view name, const std::vector<int32_t>& v, Form form = Form::Required);
+    void Ints(std::string_view name, const TableList<int32_t>& v, Form form = Form::Required);
     void Texts(std::string_view name, const std::vector<std::string>& v) { Set(name, v); }
-    void Points(std::string_view name, const std::vector<MapPoint>& v);
+    void Points(std::string_view name, const TableList<MapPoint>& v);
     void Range(std::string_view name, const Data::Range& r) { Set(name, Json::array({r[0], r[1]})); }
     void WideInt(std::string_view name, const uint64_t& v) { Set(name, static_cast<int32_t>(v)); }
 
@@ -47,7 +47,7 @@ public:
     template <typename T>
     void Record(std::string_view name, const T& r) { Set(name, ToJson(r)); }
     template <typename T>
-    void Records(std::string_view name, const std::vector<T>& list, Form form = Form::Required)
+    void Records(std::string_view name, const TableList<T>& list, Form form = Form::Required)
     {
         if (form == Form::Derived || (form == Form::Optional && list.empty()))
             return;
@@ -57,7 +57,7 @@ public:
         Set(name, std::move(array));
     }
     template <typename T>
-    void Grid(std::string_view name, const std::vector<std::vector<T>>& rows)
+    void Grid(std::string_view name, const TableList<TableList<T>>& rows)
     {
         Json array = Json::array();
         for (const auto& row : rows) {

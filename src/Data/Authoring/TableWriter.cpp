@@ -45,7 +45,7 @@ std::vector<uint8_t> LandTable(const LandSource& source)
         for (const auto& line : lines)
             if (line.StartId() == land.LandID())
                 leaving.push_back(line);
-        land.SetLineList(std::move(leaving));
+        land.SetLineList(leaving);
         Land::LandInfo::Layout(land, io);
     }
     io.Records("routes", lines);

@@ -32,7 +32,7 @@ struct RouteSource {
 struct LandSource {
     std::vector<Land::LandInfo> lands;
     std::vector<RouteSource> routes;
-    std::vector<int32_t> visibleLands;
+    TableList<int32_t> visibleLands;
 };
 
 // The authoring data of a world, as read from its JSON files. A table whose file is

@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Boat {
 
 void BoatDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "BoatDataMgr");
+    RecordReader io(fs, "BoatDataMgr", Arena());
     ReadTableRecords(io, m_dicBoatInfo, [this](const BoatInfo& boat) {
         int32_t id = boat.Id();
         if (!m_dicBoatInfo.KeepLast(id))

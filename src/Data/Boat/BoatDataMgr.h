@@ -13,10 +13,9 @@ public:
     const BoatInfo* GetBoatInfo(int32_t id) const { return m_dicBoatInfo.Find(id); }
     std::vector<const BoatInfo*> AllBoats() const { return m_dicBoatInfo.Values(); }
 
-    void Destroy() override { m_dicBoatInfo.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicBoatInfo.Clear(); }
 
 private:
     KeyedTable<int32_t, BoatInfo> m_dicBoatInfo;

@@ -11,7 +11,7 @@ using Vexo::Common::BuffType;
 
 void BuffDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "BuffDataMgr");
+    RecordReader io(fs, "BuffDataMgr", Arena());
     ReadTableRecords(io, m_dicBuffInfo, [this](const BuffInfo& buff) {
         int32_t id = buff.BuffId();
         if (!m_dicBuffInfo.KeepLast(id))

@@ -22,14 +22,13 @@ public:
     const BuffInfo* FindNamedBuff(int32_t id, std::string_view user) const;
     std::vector<const BuffInfo*> AllBuffs() const { return m_dicBuffInfo.Values(); }
 
-    void Destroy() override
+protected:
+    void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override
     {
         m_dicBuffInfo.Clear();
         IndexKinds();
     }
-
-protected:
-    void Load(Vexo::Common::FileStreamEx& fs) override;
 
 private:
     // A row's kind and parameters; the rules ask by them at every unit a boat loads.

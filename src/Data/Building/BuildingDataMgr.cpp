@@ -4,7 +4,7 @@ namespace Kestrola::Vexo::Data::Building {
 
 void BuildingDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "BuildingDataMgr");
+    RecordReader io(fs, "BuildingDataMgr", Arena());
     ReadTableRecords(io, m_dicBuilding, [this](const BuildingGroup& group) { m_dicBuilding.ReplaceLast(group.Type()); });
     io.End();
 }

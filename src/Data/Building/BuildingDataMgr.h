@@ -14,10 +14,9 @@ public:
     const KeyedTable<int32_t, BuildingGroup>& DicBuilding() const { return m_dicBuilding; }
     const BuildingGrid* GetBuildingList(int32_t type) const;
 
-    void Destroy() override { m_dicBuilding.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicBuilding.Clear(); }
 
 private:
     KeyedTable<int32_t, BuildingGroup> m_dicBuilding;

@@ -15,7 +15,7 @@ public:
     int32_t Type() const { return m_Type; }
     int32_t TopFront() const { return m_TopFront; }
     int32_t LeftFront() const { return m_LeftFront; }
-    const std::vector<Common::ItemInfo>& EffectList() const { return m_EffectList; }
+    const TableList<Common::ItemInfo>& EffectList() const { return m_EffectList; }
     int32_t Spend() const { return m_Spend; }
     int32_t Duration() const { return m_Duration; }
 
@@ -24,7 +24,7 @@ public:
     void SetType(int32_t v) { m_Type = v; }
     void SetTopFront(int32_t v) { m_TopFront = v; }
     void SetLeftFront(int32_t v) { m_LeftFront = v; }
-    void SetEffectList(std::vector<Common::ItemInfo> v) { m_EffectList = std::move(v); }
+    void SetEffectList(std::span<const Common::ItemInfo> v) { m_EffectList.assign(v.begin(), v.end()); }
     void SetSpend(int32_t v) { m_Spend = v; }
     void SetDuration(int32_t v) { m_Duration = v; }
 
@@ -47,13 +47,13 @@ private:
     int32_t m_Type = 0;
     int32_t m_TopFront = 0;
     int32_t m_LeftFront = 0;
-    std::vector<Common::ItemInfo> m_EffectList;
+    TableList<Common::ItemInfo> m_EffectList;
     int32_t m_Spend = 0;
     int32_t m_Duration = 0;
 };
 
 // A type's grid: rows of buildings, left to right; rows may differ in length.
-using BuildingGrid = std::vector<std::vector<BuildingInfo>>;
+using BuildingGrid = TableList<TableList<BuildingInfo>>;
 
 // One group of the building file: a type and its grid.
 class BuildingGroup : public TableRecord<BuildingGroup> {

@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Cannnon {
 
 void CannonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "CannonDataMgr");
+    RecordReader io(fs, "CannonDataMgr", Arena());
     ReadTableRecords(io, m_dicCannonInfo, [this](const CannonInfo& cannon) {
         int32_t id = cannon.Id();
         if (!m_dicCannonInfo.KeepLast(id))

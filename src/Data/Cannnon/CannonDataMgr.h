@@ -13,10 +13,9 @@ public:
     const CannonInfo* GetCannonInfo(int32_t id) const { return m_dicCannonInfo.Find(id); }
     std::vector<const CannonInfo*> AllCannonList() const { return m_dicCannonInfo.Values(); }
 
-    void Destroy() override { m_dicCannonInfo.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicCannonInfo.Clear(); }
 
 private:
     KeyedTable<int32_t, CannonInfo> m_dicCannonInfo;

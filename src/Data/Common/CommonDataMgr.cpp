@@ -10,7 +10,7 @@ using Vexo::Common::EnumName;
 
 void CommonDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "CommonDataMgr");
+    RecordReader io(fs, "CommonDataMgr", Arena());
     ReadTableRecords(io, m_dicCommonInfo, [this](const CommonInfo& info) {
         CommonType key = info.CurCommonType();
         if (!m_dicCommonInfo.KeepLast(key))
@@ -40,7 +40,7 @@ float CommonDataMgr::GetCommonValue(CommonType eType) const
     return info ? info->Value() : -1.0f;
 }
 
-const std::vector<ItemInfo>* CommonDataMgr::GetCommonValueList(CommonType eType) const
+const TableList<ItemInfo>* CommonDataMgr::GetCommonValueList(CommonType eType) const
 {
     const CommonInfo* info = GetCommonInfo(eType);
     return info ? &info->ItemValue() : nullptr;

@@ -17,17 +17,16 @@ public:
     // The constant's number, or -1 when the table lacks it.
     float GetCommonValue(Vexo::Common::CommonType eType) const;
     // The constant's list of pairs, or none when the table lacks it.
-    const std::vector<ItemInfo>* GetCommonValueList(Vexo::Common::CommonType eType) const;
+    const TableList<ItemInfo>* GetCommonValueList(Vexo::Common::CommonType eType) const;
     std::vector<const CommonInfo*> AllCommonInfo() const { return m_dicCommonInfo.Values(); }
 
-    void Destroy() override
+protected:
+    void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override
     {
         m_dicCommonInfo.Clear();
         m_ByType.fill(nullptr);
     }
-
-protected:
-    void Load(Vexo::Common::FileStreamEx& fs) override;
 
 private:
     void LogMissingConstants() const;

@@ -12,7 +12,7 @@ public:
 
     Vexo::Common::CommonType CurCommonType() const { return m_Id; }
     float Value() const { return m_Value; }
-    const std::vector<ItemInfo>& ItemValue() const { return m_ItemValue; }
+    const TableList<ItemInfo>& ItemValue() const { return m_ItemValue; }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -25,7 +25,7 @@ public:
 private:
     Vexo::Common::CommonType m_Id = Vexo::Common::CommonType::None;
     float m_Value = 0;
-    std::vector<ItemInfo> m_ItemValue;
+    TableList<ItemInfo> m_ItemValue;
 };
 
 } // namespace Kestrola::Vexo::Data::Common

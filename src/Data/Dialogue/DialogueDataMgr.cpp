@@ -8,7 +8,7 @@ using Vexo::Common::DialogueType;
 
 void DialogueDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "DialogueDataMgr");
+    RecordReader io(fs, "DialogueDataMgr", Arena());
     ReadTableRecords(io, m_DialogueList);
     io.End();
 }

@@ -21,10 +21,9 @@ public:
     static std::string FilterDialogueContent(std::span<const std::optional<std::string>> arParam, std::string content);
     std::vector<const DialogueInfo*> AllDialogueList() const { return m_DialogueList.Values(); }
 
-    void Destroy() override { m_DialogueList.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_DialogueList.Clear(); }
 
 private:
     RecordList<DialogueInfo> m_DialogueList;

@@ -11,7 +11,7 @@ public:
 
     int32_t DialogueId() const { return m_DialogueId; }
     // Empty when the record has no parameter array.
-    const std::vector<int32_t>& Param() const { return m_Param; }
+    const TableList<int32_t>& Param() const { return m_Param; }
     Vexo::Common::DialogueType CurType() const { return m_Type; }
     const std::string& Dialogue() const { return m_Dialogue; }
 
@@ -26,7 +26,7 @@ public:
 
 private:
     int32_t m_DialogueId = 0;
-    std::vector<int32_t> m_Param;
+    TableList<int32_t> m_Param;
     Vexo::Common::DialogueType m_Type = Vexo::Common::DialogueType::None;
     std::string m_Dialogue;
 };

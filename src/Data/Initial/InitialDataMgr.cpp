@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Initial {
 
 void InitialDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "InitialDataMgr");
+    RecordReader io(fs, "InitialDataMgr", Arena());
     ReadTableRecords(io, m_dicInitialInfo, [this](const InitialInfo& info) {
         int32_t id = info.LandId();
         if (!m_dicInitialInfo.KeepLast(id))

@@ -13,10 +13,9 @@ public:
     const InitialInfo* GetInitialById(int32_t id) const { return m_dicInitialInfo.Find(id); }
     std::vector<const InitialInfo*> GetInitials() const { return m_dicInitialInfo.Values(); }
 
-    void Destroy() override { m_dicInitialInfo.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicInitialInfo.Clear(); }
 
 private:
     KeyedTable<int32_t, InitialInfo> m_dicInitialInfo;

@@ -13,10 +13,10 @@ public:
     int32_t LandId() const { return m_LandId; }
     const std::string& LandName() const { return m_LandName; }
     int32_t Coin() const { return m_Coin; }
-    const std::vector<int32_t>& BoatList() const { return m_BoatList; }
+    const TableList<int32_t>& BoatList() const { return m_BoatList; }
     int32_t BoatLimit() const { return m_BoatLimit; }
-    const std::vector<int32_t>& OpenLandList() const { return m_OpenLandList; }
-    const std::vector<Land::LandBuffInfo>& BuffList() const { return m_BuffList; }
+    const TableList<int32_t>& OpenLandList() const { return m_OpenLandList; }
+    const TableList<Land::LandBuffInfo>& BuffList() const { return m_BuffList; }
     const std::string& NationalFlag() const { return m_NationalFlag; }
     const std::string& NationalEmblem() const { return m_NationalEmblem; }
     const std::string& SmallFlag() const { return m_SmallFlag; }
@@ -44,10 +44,10 @@ private:
     int32_t m_LandId = 0;
     std::string m_LandName;
     int32_t m_Coin = 0;
-    std::vector<int32_t> m_BoatList;
+    TableList<int32_t> m_BoatList;
     int32_t m_BoatLimit = 0;
-    std::vector<int32_t> m_OpenLandList;
-    std::vector<Land::LandBuffInfo> m_BuffList;
+    TableList<int32_t> m_OpenLandList;
+    TableList<Land::LandBuffInfo> m_BuffList;
     std::string m_NationalFlag;
     std::string m_NationalEmblem;
     std::string m_SmallFlag;

@@ -18,9 +18,9 @@ public:
     int32_t EnumyIncrease() const { return m_EnemyIncrease; }
     int32_t Funds() const { return m_Funds; }
     const Range& FundsIncrease() const { return m_FundsIncrease; }
-    const std::vector<int32_t>& BoatList() const { return m_BoatList; }
-    const std::vector<int32_t>& CannonList() const { return m_CannonList; }
-    const std::vector<DefaultUnlockInfo>& DefaultUnlockList() const { return m_DefaultUnlockList; }
+    const TableList<int32_t>& BoatList() const { return m_BoatList; }
+    const TableList<int32_t>& CannonList() const { return m_CannonList; }
+    const TableList<DefaultUnlockInfo>& DefaultUnlockList() const { return m_DefaultUnlockList; }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -49,9 +49,9 @@ private:
     int32_t m_EnemyIncrease = 0;
     int32_t m_Funds = 0;
     Range m_FundsIncrease{};
-    std::vector<int32_t> m_BoatList;
-    std::vector<int32_t> m_CannonList;
-    std::vector<DefaultUnlockInfo> m_DefaultUnlockList;
+    TableList<int32_t> m_BoatList;
+    TableList<int32_t> m_CannonList;
+    TableList<DefaultUnlockInfo> m_DefaultUnlockList;
 };
 
 } // namespace Kestrola::Vexo::Data::Land

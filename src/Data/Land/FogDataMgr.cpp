@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Land {
 
 void FogDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "FogDataMgr");
+    RecordReader io(fs, "FogDataMgr", Arena());
     ReadTableRecords(io, m_FogList);
     io.End();
 }

@@ -14,10 +14,9 @@ public:
     // The earliest fog whose unlock list holds the land, or none.
     const FogInfo* GetFogInfoByLandId(int32_t landId) const;
 
-    void Destroy() override { m_FogList.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_FogList.Clear(); }
 
 private:
     RecordList<FogInfo> m_FogList;

@@ -16,7 +16,7 @@ public:
     const std::string& IconName() const { return m_IconName; }
     int32_t TargetLandId() const { return m_TargetLandId; }
     int32_t Explore() const { return m_Explore; }
-    const std::vector<int32_t>& UnlockList() const { return m_UnlockList; }
+    const TableList<int32_t>& UnlockList() const { return m_UnlockList; }
 
     bool IsFixed() const { return m_FogType == kFixedFogType; }
 
@@ -41,7 +41,7 @@ private:
     std::string m_IconName;
     int32_t m_TargetLandId = 0;
     int32_t m_Explore = 0;
-    std::vector<int32_t> m_UnlockList;
+    TableList<int32_t> m_UnlockList;
 };
 
 } // namespace Kestrola::Vexo::Data::Land

@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Land {
 
 void LandDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "LandDataMgr");
+    RecordReader io(fs, "LandDataMgr", Arena());
     ReadTableRecords(io, m_dicLandInfo, [this](const LandInfo& land) {
         int32_t id = land.LandID();
         if (!m_dicLandInfo.KeepLast(id))
@@ -64,7 +64,7 @@ const LandProductInfo* LandDataMgr::GetProduct(int32_t landId, int32_t productId
     return nullptr;
 }
 
-void LandDataMgr::Destroy()
+void LandDataMgr::Clear()
 {
     m_dicLandInfo.Clear();
     m_AllLineList.clear();

@@ -16,7 +16,7 @@ public:
 
     const KeyedTable<int32_t, LandInfo>& AllLand() const { return m_dicLandInfo; }
     const std::vector<LineInfo>& AllLineList() const { return m_AllLineList; }
-    const std::vector<int32_t>& DefaultUnlockList() const { return m_DefaultUnlockList; }
+    const TableList<int32_t>& DefaultUnlockList() const { return m_DefaultUnlockList; }
 
     const LandInfo* GetLandById(int32_t landId) const { return m_dicLandInfo.Find(landId); }
     std::vector<int32_t> GetLandListByType(Vexo::Common::LandType eType) const;
@@ -28,15 +28,14 @@ public:
     MapPoint GetLandPos(int32_t landId) const;
     const LandProductInfo* GetProduct(int32_t landId, int32_t productId) const;
 
-    void Destroy() override;
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override;
 
 private:
     KeyedTable<int32_t, LandInfo> m_dicLandInfo;
     std::vector<LineInfo> m_AllLineList;
-    std::vector<int32_t> m_DefaultUnlockList;
+    TableList<int32_t> m_DefaultUnlockList;
 };
 
 } // namespace Kestrola::Vexo::Data::Land

@@ -21,10 +21,10 @@ public:
     const std::string& BelongName() const { return m_BelongName; }
     MapPoint MarkPoint() const { return m_MarkPoint; }
     int32_t SortId() const { return m_SortId; }
-    const std::vector<LandProductInfo>& ProductList() const { return m_ProductList; }
-    const std::vector<LandBuffInfo>& BuffList() const { return m_BuffList; }
-    const std::vector<SettlementInfo>& SettlementList() const { return m_SettlementList; }
-    const std::vector<LineInfo>& LineList() const { return m_LineList; }
+    const TableList<LandProductInfo>& ProductList() const { return m_ProductList; }
+    const TableList<LandBuffInfo>& BuffList() const { return m_BuffList; }
+    const TableList<SettlementInfo>& SettlementList() const { return m_SettlementList; }
+    const TableList<LineInfo>& LineList() const { return m_LineList; }
     // None for a regime's home land.
     const Land::AboriginalInfo* AboriginalInfo() const { return HasAboriginal() ? &m_AboriginalInfo : nullptr; }
     // The first site reserved for the natives, or none.
@@ -32,7 +32,7 @@ public:
 
     bool HasAboriginal() const { return m_Type != Vexo::Common::LandType::RegimeLead; }
     // The data tool fills each land's routes from the table's route list.
-    void SetLineList(std::vector<LineInfo> lines) { m_LineList = std::move(lines); }
+    void SetLineList(std::span<const LineInfo> lines) { m_LineList.assign(lines.begin(), lines.end()); }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -58,10 +58,10 @@ private:
     std::string m_BelongName;
     MapPoint m_MarkPoint;
     int32_t m_SortId = 0;
-    std::vector<LandProductInfo> m_ProductList;
-    std::vector<LandBuffInfo> m_BuffList;
-    std::vector<SettlementInfo> m_SettlementList;
-    std::vector<LineInfo> m_LineList;
+    TableList<LandProductInfo> m_ProductList;
+    TableList<LandBuffInfo> m_BuffList;
+    TableList<SettlementInfo> m_SettlementList;
+    TableList<LineInfo> m_LineList;
     Land::AboriginalInfo m_AboriginalInfo;
 };
 

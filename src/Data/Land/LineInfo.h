@@ -17,7 +17,7 @@ public:
     // The length as written, for the check.
     int32_t WrittenDictance() const { return m_Dictance; }
     int32_t MarkId() const { return m_MarkId; }
-    const std::vector<MapPoint>& PathList() const { return m_PathList; }
+    const TableList<MapPoint>& PathList() const { return m_PathList; }
 
     void SetLineId(int32_t v) { m_LineId = v; }
     void SetStartId(int32_t v) { m_StartId = v; }
@@ -47,7 +47,7 @@ private:
     int32_t m_EndId = 0;
     int32_t m_Dictance = 0;
     int32_t m_MarkId = 0;
-    std::vector<MapPoint> m_PathList;
+    TableList<MapPoint> m_PathList;
 };
 
 } // namespace Kestrola::Vexo::Data::Land

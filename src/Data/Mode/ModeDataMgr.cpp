@@ -4,7 +4,7 @@ namespace Kestrola::Vexo::Data::Mode {
 
 void ModeDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "ModeDataMgr");
+    RecordReader io(fs, "ModeDataMgr", Arena());
     ReadTableRecords(io, m_ModeList);
     io.End();
 }

@@ -12,10 +12,9 @@ public:
 
     std::vector<const ModeInfo*> AllModeList() const { return m_ModeList.Values(); }
 
-    void Destroy() override { m_ModeList.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_ModeList.Clear(); }
 
 private:
     RecordList<ModeInfo> m_ModeList;

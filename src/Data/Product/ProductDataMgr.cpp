@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Product {
 
 void ProductDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "ProductDataMgr");
+    RecordReader io(fs, "ProductDataMgr", Arena());
     ReadTableRecords(io, m_dicProductInfo, [this](const ProductInfo& product) {
         int32_t id = product.ProductId();
         if (!m_dicProductInfo.KeepLast(id))

@@ -13,10 +13,9 @@ public:
     const ProductInfo* GetProductInfo(int32_t productId) const { return m_dicProductInfo.Find(productId); }
     std::vector<const ProductInfo*> AllProducts() const { return m_dicProductInfo.Values(); }
 
-    void Destroy() override { m_dicProductInfo.Clear(); }
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override { m_dicProductInfo.Clear(); }
 
 private:
     KeyedTable<int32_t, ProductInfo> m_dicProductInfo;

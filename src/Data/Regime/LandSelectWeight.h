@@ -8,7 +8,7 @@ class LandSelectWeight : public TableRecord<LandSelectWeight> {
 public:
     static constexpr size_t kMinBytes = 8;
 
-    const std::vector<int32_t>& CurList() const { return m_List; }
+    const TableList<int32_t>& CurList() const { return m_List; }
     int32_t Weight() const { return m_Weight; }
 
     template <typename Self, typename Io>
@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    std::vector<int32_t> m_List;
+    TableList<int32_t> m_List;
     int32_t m_Weight = 0;
 };
 

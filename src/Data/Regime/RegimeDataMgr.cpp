@@ -6,7 +6,7 @@ namespace Kestrola::Vexo::Data::Regime {
 
 void RegimeDataMgr::Load(Vexo::Common::FileStreamEx& fs)
 {
-    RecordReader io(fs, "RegimeDataMgr");
+    RecordReader io(fs, "RegimeDataMgr", Arena());
     ReadTableRecords(io, m_dicRegimeInfo, [this](const RegimeInfo& info) {
         int32_t id = info.RegimeId();
         if (m_dicRegimeInfo.KeepLast(id))
@@ -17,7 +17,7 @@ void RegimeDataMgr::Load(Vexo::Common::FileStreamEx& fs)
     io.End();
 }
 
-void RegimeDataMgr::Destroy()
+void RegimeDataMgr::Clear()
 {
     m_RegimeList.clear();
     m_dicRegimeInfo.Clear();

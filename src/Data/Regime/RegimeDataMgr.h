@@ -13,10 +13,9 @@ public:
     const RegimeInfo* GetRegimeById(int32_t regimeId) const { return m_dicRegimeInfo.Find(regimeId); }
     const std::vector<const RegimeInfo*>& GetAllRegimeList() const { return m_RegimeList; }
 
-    void Destroy() override;
-
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
+    void Clear() override;
 
 private:
     KeyedTable<int32_t, RegimeInfo> m_dicRegimeInfo;

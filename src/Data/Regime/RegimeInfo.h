@@ -18,15 +18,15 @@ public:
     const std::string& Name() const { return m_Name; }
     int32_t Funds() const { return m_Funds; }
     const Range& Increase() const { return m_Increase; }
-    const std::vector<SupplyInfo>& BoatList() const { return m_BoatList; }
-    const std::vector<SupplyInfo>& CannonList() const { return m_CannonList; }
+    const TableList<SupplyInfo>& BoatList() const { return m_BoatList; }
+    const TableList<SupplyInfo>& CannonList() const { return m_CannonList; }
     const Range& CannonParam() const { return m_CannonParam; }
     int32_t Human() const { return m_Human; }
     const Range& HumanIncrease() const { return m_HumanIncrease; }
     int32_t Invest() const { return m_Invest; }
     const Range& InvestIncrease() const { return m_InvestIncrease; }
-    const std::vector<LandSelectWeight>& LandWeightList() const { return m_LandWeightList; }
-    const std::vector<Land::DefaultUnlockInfo>& DefaultUnlockList() const { return m_DefaultUnlockList; }
+    const TableList<LandSelectWeight>& LandWeightList() const { return m_LandWeightList; }
+    const TableList<Land::DefaultUnlockInfo>& DefaultUnlockList() const { return m_DefaultUnlockList; }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -51,15 +51,15 @@ private:
     std::string m_Name;
     int32_t m_Funds = 0;
     Range m_Increase{};
-    std::vector<SupplyInfo> m_BoatList;
-    std::vector<SupplyInfo> m_CannonList;
+    TableList<SupplyInfo> m_BoatList;
+    TableList<SupplyInfo> m_CannonList;
     Range m_CannonParam{};
     int32_t m_Human = 0;
     Range m_HumanIncrease{};
     int32_t m_Invest = 0;
     Range m_InvestIncrease{};
-    std::vector<LandSelectWeight> m_LandWeightList;
-    std::vector<Land::DefaultUnlockInfo> m_DefaultUnlockList;
+    TableList<LandSelectWeight> m_LandWeightList;
+    TableList<Land::DefaultUnlockInfo> m_DefaultUnlockList;
 };
 
 } // namespace Kestrola::Vexo::Data::Regime

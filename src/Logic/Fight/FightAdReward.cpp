@@ -16,7 +16,7 @@ using Common::CommonType;
 namespace {
 
 // The advert's list of (buff id, value) pairs; none for the kinds without one.
-const std::vector<Data::Common::ItemInfo>* AdItems(AdType eType)
+const Data::TableList<Data::Common::ItemInfo>* AdItems(AdType eType)
 {
     const auto& common = Data::StaticData::CommonMgr();
     switch (eType) {
@@ -63,7 +63,7 @@ int32_t FightLandData::AdRewardBuffValue(AdType eType) const
     return 0;
 }
 
-void FightLandData::AddTempBuffList(const std::vector<Data::Common::ItemInfo>& list)
+void FightLandData::AddTempBuffList(std::span<const Data::Common::ItemInfo> list)
 {
     for (const auto& item : list)
         AddTempBuffList(item);

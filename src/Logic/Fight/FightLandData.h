@@ -11,6 +11,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Kestrola::Vexo::Logic::Fight {
@@ -46,7 +47,7 @@ public:
     // Advert rewards for the player's side.
     void OnAdRewardSucEvent(Common::AdType eType);
     int32_t AdRewardBuffValue(Common::AdType eType) const;
-    void AddTempBuffList(const std::vector<Data::Common::ItemInfo>& list);
+    void AddTempBuffList(std::span<const Data::Common::ItemInfo> list);
     void AddTempBuffList(const Data::Common::ItemInfo& itemInfo);
 
     // The map's acknowledgement that the beaten side's flag is gone: the result goes on.

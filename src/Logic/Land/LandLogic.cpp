@@ -98,7 +98,7 @@ void LandLogic::AddLand(int32_t landId)
     s_LandList.push_back(std::move(land));
 }
 
-void LandLogic::OnUnlockLandList(const std::vector<int32_t>& unlockList)
+void LandLogic::OnUnlockLandList(std::span<const int32_t> unlockList)
 {
     for (int32_t landId : unlockList)
         AddLand(landId);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     static void OnInit(const Data::Initial::InitialInfo& info);
     void OnDestroy() override;
     // Makes the lands known, each once, in the order given.
-    static void OnUnlockLandList(const std::vector<int32_t>& unlockList);
+    static void OnUnlockLandList(std::span<const int32_t> unlockList);
 
     static std::shared_ptr<LandData> GetLandDataById(int32_t landId);
     // The same land without taking a share of it, for the checks run over every land.

@@ -81,7 +81,7 @@ void AboriginalData::OnIncreaseEvent()
     m_CurFunds = SaturateCast<int32_t>(static_cast<double>(m_CurFunds) + static_cast<double>(m_TotalFunds));
     m_TotalProsperity = Grow(m_TotalProsperity, p);
     m_TotalHuman = Grow(m_TotalHuman, h);
-    m_UnlockBoatList = row.BoatList();
+    m_UnlockBoatList.assign(row.BoatList().begin(), row.BoatList().end());
     if (!m_UnlockBoatList.empty())
         while (m_CurFunds > 0 && HasRoomForBoat() && AllocationEquip()) {
         }

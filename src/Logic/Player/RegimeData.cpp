@@ -45,7 +45,7 @@ RegimeData::RegimeData(const Data::Regime::RegimeInfo& regime) : m_RegimeId(regi
     m_TotalInvest = m_BaseInvest;
     const auto& weights = regime.LandWeightList();
     for (size_t i = 0; i < m_LandInvestList.size() && i < weights.size(); ++i) {
-        m_LandInvestList[i] = weights[i].CurList();
+        m_LandInvestList[i].assign(weights[i].CurList().begin(), weights[i].CurList().end());
         m_WeightArray[i] = weights[i].Weight();
         m_TotalWeight = Common::SaturateAdd(m_TotalWeight, weights[i].Weight());
     }

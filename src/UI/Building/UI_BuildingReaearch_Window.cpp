@@ -1,6 +1,7 @@
 #include "UI/Building/UI_BuildingReaearch_Window.h"
 
 #include "Data/Building/BuildingInfo.h"
+#include "Common/SafeConvert.h"
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Building/BuildingData.h"
 #include "Logic/Building/BuildingLogic.h"
@@ -26,7 +27,7 @@ void UI_BuildingReaearch_Window::OnInit()
         m_ReaearBtn = BindClick<Toolkit::Button>(*pane, "reaearchBtn", *this, &UI_BuildingReaearch_Window::OnClickEvent);
         m_TextTime = pane->GetChildAs<Toolkit::TextField>("time");
         m_TextEffect = pane->GetChildAs<Toolkit::TextField>("effect");
-        m_TextFunding = pane->GetChildAs<Toolkit::TextField>("funding");
+        m_TextFunding.Bind(pane->GetChildAs<Toolkit::TextField>("funding"));
         m_TextName = pane->GetChildAs<Toolkit::TextField>("name");
         m_ReaearchBtnCtrl = pane->GetController("researchBtnCrtl");
     }
@@ -51,8 +52,10 @@ void UI_BuildingReaearch_Window::OnShown()
         m_TextEffect->SetText(SystemTips::GetTipsContent("Building_Tips_Effect", {m_BuildingData->Describe()}));
     if (m_TextTime)
         m_TextTime->SetText(SystemTips::GetTipsContent("Building_Tips_Time", {std::to_string(info.Duration())}));
-    if (m_TextFunding)
-        m_TextFunding->SetText(SystemTips::GetTipsContent("Building_Tips_Funding", {std::to_string(info.Spend())}));
+    // Only a start is paid for; a stopped research resumes free.
+    const bool startPays = m_BuildingData->Status() == BuildingStatus::Unlock;
+    m_TextFunding.Show(SystemTips::GetTipsContent("Building_Tips_Funding", {std::to_string(info.Spend())}),
+                       startPays ? Common::SaturateInt<uint64_t>(info.Spend()) : 0);
     // What the button does now; nothing once the research is finished.
     if (m_ReaearBtn) {
         m_ReaearBtn->SetTitle(SystemTips::GetTipsContent("Building_Btn_" + Common::EnumName(m_BuildingData->Status())));

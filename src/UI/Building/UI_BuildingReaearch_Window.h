@@ -3,6 +3,7 @@
 #include "Toolkit/Button.h"
 #include "Toolkit/Controller.h"
 #include "Toolkit/TextField.h"
+#include "UI/CostText.h"
 #include "UI/WindowEx.h"
 
 namespace Kestrola::Vexo::Logic::Building {
@@ -31,7 +32,7 @@ private:
     std::shared_ptr<Toolkit::Button> m_ReaearBtn;
     std::shared_ptr<Toolkit::TextField> m_TextEffect;
     std::shared_ptr<Toolkit::TextField> m_TextTime;
-    std::shared_ptr<Toolkit::TextField> m_TextFunding;
+    CostText m_TextFunding;
     std::shared_ptr<Toolkit::TextField> m_TextName;
     std::shared_ptr<Toolkit::Controller> m_ReaearchBtnCtrl;
     Logic::Building::BuildingData* m_BuildingData = nullptr;

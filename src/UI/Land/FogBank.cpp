@@ -61,14 +61,12 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
     // hatching in its lower parts and curls under its billows' tops. Every circle stroked,
     // then every circle filled over the strokes: only the outline of the whole stays inked.
     const std::string ink = Hex(fold * Toolkit::Color{0.55f, 0.55f, 0.6f, 1});
-    std::string svg = fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)",
-        m_Bounds.width, m_Bounds.height, m_Bounds.x, m_Bounds.y);
+    std::string drawing;
     std::string discs;
     for (const auto& c : circles)
         discs += fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}"/>)~", c.centre.x, c.centre.y, c.radius);
-    svg += fmt::format(R"(<g fill="{}" stroke="{}" stroke-width="{:.0f}">)", Hex(mist), ink, 2 * kInk) + discs + "</g>";
-    svg += fmt::format(R"(<g fill="{}">)", Hex(mist)) + discs + "</g>";
+    drawing += fmt::format(R"(<g fill="{}" stroke="{}" stroke-width="{:.0f}">)", Hex(mist), ink, 2 * kInk) + discs + "</g>";
+    drawing += fmt::format(R"(<g fill="{}">)", Hex(mist)) + discs + "</g>";
     // Hatching: level strokes across the bank, kept off its edge, in the lower half of each
     // puff, the lower the denser, as an engraver shades the underside of a cloud.
     std::string hatch;
@@ -91,7 +89,7 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
             hatch += fmt::format("M{:.0f} {:.0f}H{:.0f}", from, y, to);
         }
     }
-    svg += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.26" stroke-width="2" d="{}"/>)", ink, hatch);
+    drawing += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.26" stroke-width="2" d="{}"/>)", ink, hatch);
     // A curl under the top of each billow of the upper half.
     std::string curls;
     for (const auto& c : circles) {
@@ -104,24 +102,52 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
         curls += fmt::format("M{:.0f} {:.0f}A{:.0f} {:.0f} 0 0 1 {:.0f} {:.0f}", c.centre.x + std::cos(a0) * k,
                              c.centre.y + std::sin(a0) * k, k, k, c.centre.x + std::cos(a1) * k, c.centre.y + std::sin(a1) * k);
     }
-    svg += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.55" stroke-width="3" stroke-linecap="round" d="{}"/>)",
+    drawing += fmt::format(R"(<path fill="none" stroke="{}" stroke-opacity="0.55" stroke-width="3" stroke-linecap="round" d="{}"/>)",
                        ink, curls);
-    svg += "</svg>";
-    auto picture = std::make_shared<Toolkit::ImageDef>();
-    picture->key = std::move(key);
-    picture->name = picture->key;
-    picture->file = picture->key + ".svg";
-    picture->bytes = std::make_shared<const std::vector<uint8_t>>(svg.begin(), svg.end());
-    picture->size = {m_Bounds.width, m_Bounds.height};
-    m_Picture = std::move(picture);
+    drawing += "</svg>";
+    // Each tile the whole drawing seen through its own square of the page.
+    m_Columns = static_cast<int>(std::ceil(m_Bounds.width / TileSide));
+    for (float y = m_Bounds.y; y < m_Bounds.Bottom(); y += TileSide)
+        for (float x = m_Bounds.x; x < m_Bounds.Right(); x += TileSide) {
+            const Rect box{x, y, std::min(TileSide, m_Bounds.Right() - x), std::min(TileSide, m_Bounds.Bottom() - y)};
+            std::string tile = fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)",
+                box.width, box.height, box.x, box.y);
+            tile += drawing;
+            auto picture = std::make_shared<Toolkit::ImageDef>();
+            picture->name = fmt::format("{}_{:.0f}_{:.0f}", key, (x - m_Bounds.x) / TileSide, (y - m_Bounds.y) / TileSide);
+            picture->key = picture->name;
+            picture->file = picture->key + ".svg";
+            picture->bytes = std::make_shared<const std::vector<uint8_t>>(tile.begin(), tile.end());
+            picture->size = {box.width, box.height};
+            m_Tiles.push_back({box, std::move(picture)});
+        }
 }
 
 void FogBank::Draw(Toolkit::IRenderer& renderer, const Rect& screenRect, float alpha)
 {
+    if (m_Tiles.empty() || !(m_Bounds.width > 0 && m_Bounds.height > 0))
+        return;
     Toolkit::ImageStyle style;
     style.tint = Toolkit::Color::White().WithAlpha(alpha);
-    style.pixelsPerUnit = m_Bounds.width > 0 ? screenRect.width / m_Bounds.width : 1;
-    renderer.DrawImage(*m_Picture, screenRect, style);
+    style.pixelsPerUnit = screenRect.width / m_Bounds.width;
+    const float sx = style.pixelsPerUnit, sy = screenRect.height / m_Bounds.height;
+    // Whole pixels from the bank's corner on, each tile's side from the scale alone: the
+    // tiles meet without a gap or an overlap (the mist is see-through as it lifts), and a
+    // bank moving by parts of a pixel keeps its tiles' sizes and so their pixels.
+    float top = std::round(screenRect.y);
+    for (size_t row = 0; row * m_Columns < m_Tiles.size(); ++row) {
+        const float height = std::round(m_Tiles[row * m_Columns].box.height * sy);
+        float left = std::round(screenRect.x);
+        for (size_t column = 0; column < static_cast<size_t>(m_Columns); ++column) {
+            const Tile& tile = m_Tiles[row * m_Columns + column];
+            const float width = std::round(tile.box.width * sx);
+            if (width > 0 && height > 0)
+                renderer.DrawImage(*tile.image, {left, top, width, height}, style);
+            left += width;
+        }
+        top += height;
+    }
 }
 
 } // namespace Kestrola::Vexo::UI::Land

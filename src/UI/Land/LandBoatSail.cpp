@@ -17,7 +17,7 @@ Toolkit::Vec2 MarkPoint(int32_t landId)
 
 } // namespace
 
-LandBoatSail::LandBoatSail(int32_t startId, int32_t endId, float duration, const std::vector<Data::MapPoint>& pathList)
+LandBoatSail::LandBoatSail(int32_t startId, int32_t endId, float duration, std::span<const Data::MapPoint> pathList)
     : m_StartPos(MarkPoint(startId)), m_TargetPos(MarkPoint(endId)), m_Duration(duration)
 {
     for (const auto& p : pathList)

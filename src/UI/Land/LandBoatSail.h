@@ -3,6 +3,7 @@
 #include "Toolkit/Spline.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace Kestrola::Vexo::Data {
@@ -15,7 +16,7 @@ namespace Kestrola::Vexo::UI::Land {
 // route's points (the table gives them relative to the start land's mark point).
 class LandBoatSail {
 public:
-    LandBoatSail(int32_t startId, int32_t endId, float duration, const std::vector<Data::MapPoint>& pathList);
+    LandBoatSail(int32_t startId, int32_t endId, float duration, std::span<const Data::MapPoint> pathList);
 
     // The route points made page points, and the same in reverse order.
     void ReversePath();

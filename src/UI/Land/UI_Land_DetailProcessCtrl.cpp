@@ -1,5 +1,6 @@
 #include "UI/Land/UI_Land_DetailProcessCtrl.h"
 
+#include "Common/SafeConvert.h"
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Land/LandData.h"
 #include "UI/UIWindows.h"
@@ -31,7 +32,7 @@ void UI_Land_DetailProcessCtrl::OnCreate(Toolkit::ObjectPtr root)
     m_WorkCtrl = m_RootComponent->GetController("workCtrl");
     m_HasTaskCtrl = m_RootComponent->GetController("hasTaskCtrl");
     m_BuildQueueShowCtrl = m_RootComponent->GetController("buildQueueShow");
-    m_TextCost = m_RootComponent->GetChildAs<Toolkit::TextField>("buildCost");
+    m_TextCost.Bind(m_RootComponent->GetChildAs<Toolkit::TextField>("buildCost"));
     m_TextTime = m_RootComponent->GetChildAs<Toolkit::TextField>("buildTime");
     m_FirstProcessItem = m_RootComponent->GetChildAs<Toolkit::ProgressBar>("slider");
     m_BuildList = m_RootComponent->GetChildAs<Toolkit::List>("List");
@@ -47,8 +48,7 @@ void UI_Land_DetailProcessCtrl::RefreshCtrl(Common::LandBuildType eBuildType,
     if (m_WorkCtrl)
         m_WorkCtrl->SetSelectedIndex(static_cast<int>(eBuildType));
     const auto& build = land ? land->CurBuildData() : nullptr;
-    if (m_TextCost)
-        m_TextCost->SetText(build ? fmt::format("{}", build->CalculateBaseCost()) : std::string());
+    RefreshCost();
     // Only a land with work takes tasks.
     if (m_BuildBtn)
         m_BuildBtn->SetEnabled(build != nullptr);
@@ -59,6 +59,16 @@ void UI_Land_DetailProcessCtrl::RefreshCtrl(Common::LandBuildType eBuildType,
         else
             m_BuildQueueShowCtrl->SetSelectedIndex(0);
     }
+}
+
+void UI_Land_DetailProcessCtrl::RefreshCost()
+{
+    auto land = m_CurLand.lock();
+    const auto& build = land ? land->CurBuildData() : nullptr;
+    if (build)
+        m_TextCost.Show(fmt::format("{}", build->CalculateBaseCost()), Common::SaturateCast<uint64_t>(build->CalculateBaseCost()));
+    else
+        m_TextCost.Clear();
 }
 
 void UI_Land_DetailProcessCtrl::RefreshQueueState()
@@ -129,6 +139,7 @@ void UI_Land_DetailProcessCtrl::OnAddBuildProcess()
         UIWindows::ShowFadeTips(Data::Tips::SystemTips::GetTipsContent("Coin_Less"));
         return;
     }
+    RefreshCost();
     RefreshQueueState();
     m_ChangeEvent();
     if (m_BuildQueueShowCtrl && m_BuildQueueShowCtrl->SelectedIndex() == 1)
@@ -143,6 +154,7 @@ void UI_Land_DetailProcessCtrl::OnCancelBuildProcessEvent(UI_Land_DetailProcessI
     // Refunds exactly one task's cost, and only when a task was taken off.
     if (!land || !land->OnCancelTaskEvent())
         return;
+    RefreshCost();
     RefreshQueueState();
     m_ChangeEvent();
     if (m_BuildQueueShowCtrl)

@@ -7,6 +7,7 @@
 #include "Toolkit/ProgressBar.h"
 #include "Toolkit/TextField.h"
 #include "UI/Land/UI_Land_DetailProcessItem.h"
+#include "UI/CostText.h"
 #include "UI/UIBase.h"
 
 #include <map>
@@ -36,6 +37,8 @@ public:
 
 private:
     void RefreshBuildContent();
+    // The next task's cost, in the warning colour while the purse does not cover it.
+    void RefreshCost();
     // Whether tasks wait, and how long the next one queued would take.
     void RefreshQueueState();
     void OnShowQueueClick();
@@ -45,7 +48,7 @@ private:
     std::shared_ptr<Toolkit::Controller> m_WorkCtrl;
     std::shared_ptr<Toolkit::Controller> m_HasTaskCtrl;
     std::shared_ptr<Toolkit::Controller> m_BuildQueueShowCtrl;
-    std::shared_ptr<Toolkit::TextField> m_TextCost;
+    CostText m_TextCost;
     std::shared_ptr<Toolkit::TextField> m_TextTime;
     std::shared_ptr<Toolkit::ProgressBar> m_FirstProcessItem;
     std::shared_ptr<Toolkit::List> m_BuildList;

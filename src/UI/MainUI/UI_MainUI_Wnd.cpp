@@ -213,6 +213,8 @@ void UI_MainUI_Wnd::OnRenderFightItem(int index, Toolkit::Object& obj)
 
 void UI_MainUI_Wnd::PlayRetractEvent(bool isRetract)
 {
+    if (m_BoatDetailCtrl)
+        m_BoatDetailCtrl->SetRetractState(isRetract);
     if (!m_RetractTransition)
         return;
     if (isRetract)

@@ -19,6 +19,7 @@
 #include "UI/WindowPane.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Kestrola::Vexo::UI::Ship {
 
@@ -26,7 +27,10 @@ using Common::BoatAttr;
 using Data::Tips::SystemTips;
 using Logic::Boat::BoatLogic;
 
-UI_BuildBoat_Window::UI_BuildBoat_Window() : WindowEx(WindowData(UIPkgNames::PKG_GAMING, true)) {}
+UI_BuildBoat_Window::UI_BuildBoat_Window() : WindowEx(WindowData(UIPkgNames::PKG_GAMING, true))
+{
+    m_OnCoinChange = Common::Callback<>::WithToken(this, [this] { RefreshCost(); });
+}
 
 void UI_BuildBoat_Window::OnInit()
 {
@@ -45,7 +49,8 @@ void UI_BuildBoat_Window::OnInit()
             m_dicBoatAttrTextMap[eAttr] = text;
     }
     m_TextSpendTime = pane->GetChildAs<Toolkit::TextField>("spendTime");
-    m_TextCostMoney = pane->GetChildAs<Toolkit::TextField>("cost");
+    m_TextCostMoney.Bind(pane->GetChildAs<Toolkit::TextField>("cost"));
+    m_QueueHint = pane->GetChild("queueEmpty");
     m_BuildBtn = BindClick<Toolkit::Button>(*pane, "buildBtn", *this, &UI_BuildBoat_Window::OnSelectBoatBuildEvent);
     WindowEx::OnInit();
 }
@@ -53,6 +58,9 @@ void UI_BuildBoat_Window::OnInit()
 void UI_BuildBoat_Window::OnShown()
 {
     WindowEx::OnShown();
+    // The cost's colour follows the purse while the window is open (builds, refunds).
+    if (!std::exchange(m_ListensToCoin, true))
+        Common::Messenger<>::AddListener(Common::MessengerEventDef::REFRESH_COIN, m_OnCoinChange);
     const auto& catalogue = BoatLogic::AllBoatTypeBaseList();
     m_AllBoatList.assign(catalogue.begin(), catalogue.end());
     if (m_BoatList)
@@ -60,6 +68,7 @@ void UI_BuildBoat_Window::OnShown()
     m_AllBuildingBoatList = BoatLogic::AllBuildingBoatList();
     for (const auto& entry : m_AllBuildingBoatList)
         AddBuildingBoat(entry);
+    RefreshQueueHint();
     // The buildable type with the highest id, the first in list order among equal ids.
     int best = -1;
     for (size_t i = 0; i < catalogue.size(); ++i)
@@ -114,10 +123,24 @@ void UI_BuildBoat_Window::OnRefreshSelectEvent()
     if (m_TextSpendTime)
         m_TextSpendTime->SetText(SystemTips::GetTipsContent(
             "BuildBoat_SpendTime", {std::to_string(BoatLogic::BuildingBoatBuff(boat->CurBoatInfo()->SpendTime()))}));
-    if (m_TextCostMoney)
-        m_TextCostMoney->SetText(std::to_string(BuildingBoatCoinBuff(boat->CurBoatInfo()->Price())));
+    RefreshCost();
     if (m_BuildBtn)
         m_BuildBtn->SetVisible(boat->IsOpen());
+}
+
+void UI_BuildBoat_Window::RefreshCost()
+{
+    auto boat = m_CurSelectBoatData.lock();
+    if (!boat || !boat->CurBoatInfo())
+        return;
+    const uint64_t cost = BuildingBoatCoinBuff(boat->CurBoatInfo()->Price());
+    m_TextCostMoney.Show(std::to_string(cost), cost);
+}
+
+void UI_BuildBoat_Window::RefreshQueueHint()
+{
+    if (m_QueueHint)
+        m_QueueHint->SetVisible(m_BuildBoatList.empty());
 }
 
 void UI_BuildBoat_Window::OnSelectBoatBuildEvent()
@@ -154,6 +177,7 @@ void UI_BuildBoat_Window::AddBuildingBoat(const std::shared_ptr<Logic::Boat::Bui
     });
     m_BuildBoatList.push_back(&item);
     item.RefreshItem(entry, true);
+    RefreshQueueHint();
 }
 
 void UI_BuildBoat_Window::OnCancelBuildingEvent(UI_BuildBoat_BuildingItem& item)
@@ -184,11 +208,14 @@ void UI_BuildBoat_Window::OnBuildingItemGone(UI_BuildBoat_BuildingItem& item)
         m_CurSelectBuildingItem = nullptr;
     if (wasFirst && !m_BuildBoatList.empty())
         m_BuildBoatList.front()->RefreshProgress();
+    RefreshQueueHint();
 }
 
 void UI_BuildBoat_Window::OnHide()
 {
     WindowEx::OnHide();
+    if (std::exchange(m_ListensToCoin, false))
+        Common::Messenger<>::RemoveListener(Common::MessengerEventDef::REFRESH_COIN, m_OnCoinChange);
     m_CurSelectBoatData.reset();
     if (m_SelectedCtrl)
         m_SelectedCtrl->SetSelectedIndex(-1);

@@ -4,6 +4,8 @@
 #include "Toolkit/Controller.h"
 #include "Toolkit/List.h"
 #include "Toolkit/TextField.h"
+#include "Common/Callback.h"
+#include "UI/CostText.h"
 #include "UI/ItemMap.h"
 #include "UI/Ship/UI_BuildBoat_BoatItem.h"
 #include "UI/Ship/UI_BuildBoat_BuildingItem.h"
@@ -42,13 +44,18 @@ private:
     void OnRefreshSelectEvent();
     void AddBuildingBoat(const std::shared_ptr<Logic::Boat::BuildingBoatData>& entry);
     void OnBuildingItemGone(UI_BuildBoat_BuildingItem& item);
+    void RefreshCost();
+    void RefreshQueueHint();
 
     std::shared_ptr<Toolkit::Controller> m_SelectedCtrl;
     std::shared_ptr<Toolkit::List> m_BoatList;
     std::shared_ptr<Toolkit::List> m_BuildingBoatList;
     std::map<Common::BoatAttr, std::shared_ptr<Toolkit::TextField>> m_dicBoatAttrTextMap;
     std::shared_ptr<Toolkit::TextField> m_TextSpendTime;
-    std::shared_ptr<Toolkit::TextField> m_TextCostMoney;
+    CostText m_TextCostMoney;
+    std::shared_ptr<Toolkit::Object> m_QueueHint;
+    Common::Callback<> m_OnCoinChange;
+    bool m_ListensToCoin = false;
     std::shared_ptr<Toolkit::Button> m_BuildBtn;
     ItemMap<UI_BuildBoat_BoatItem> m_dicBoatMap;
     std::vector<std::weak_ptr<Logic::Boat::BoatBaseData>> m_AllBoatList;

@@ -3,6 +3,7 @@
 #include "Common/GameFunc.h"
 #include "Data/Tips/SystemTips.h"
 #include "Logic/Player/RoleData.h"
+#include "UI/UIWindows.h"
 
 #include <string>
 
@@ -31,6 +32,10 @@ UI_HostilityInfo_Item::UI_HostilityInfo_Item(Toolkit::ObjectPtr root, RoleEvent 
         });
     if (m_BattleBtn)
         m_BattleBtn->OnClick([this](Toolkit::Event&) {
+            if (m_Readiness == BattleReadiness::NoBoat) {
+                UIWindows::ShowFadeTips(SystemTips::GetTipsContent("Hostility_NoBoat"));
+                return;
+            }
             if (auto role = m_CurRoleData.lock())
                 m_BattleEvent(role);
         });
@@ -48,18 +53,30 @@ void UI_HostilityInfo_Item::OnCreate(Toolkit::ObjectPtr root)
     m_TextHostility = text("hostility");
     m_TextPopulation = text("population");
     m_TextPower = text("power");
+    m_TextBattleNote = text("battleNote");
     m_LookOverBtn = m_RootComponent->GetChildAs<Toolkit::Button>("lookOverBtn");
     m_BattleBtn = m_RootComponent->GetChildAs<Toolkit::Button>("battleBtn");
     m_HostilityCtrl = m_RootComponent->GetController("hostilityCtrl");
     m_ShowTransition = m_RootComponent->GetTransition("show");
 }
 
-void UI_HostilityInfo_Item::RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle)
+void UI_HostilityInfo_Item::RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle,
+                                        BattleReadiness readiness)
 {
     m_bEnable = true;
     m_CurRoleData = role;
-    if (m_BattleBtn)
+    m_Readiness = readiness;
+    if (m_BattleBtn) {
         m_BattleBtn->SetEnabled(role && canBattle);
+        // Still touchable without a boat: the press says why nothing starts.
+        if (role && canBattle && readiness == BattleReadiness::NoBoat)
+            m_BattleBtn->SetGrayed(true);
+    }
+    if (m_TextBattleNote)
+        m_TextBattleNote->SetText(!role || !canBattle ? std::string()
+                                  : readiness == BattleReadiness::NoBoat ? SystemTips::GetTipsContent("Hostility_NoBoatNote")
+                                  : readiness == BattleReadiness::NoFire ? SystemTips::GetTipsContent("Hostility_NoFire")
+                                                                         : std::string());
     if (!role)
         return;
     if (m_HostilityCtrl)
@@ -86,6 +103,7 @@ void UI_HostilityInfo_Item::OnHide()
 {
     UIBase::OnHide();
     m_CurRoleData.reset();
+    m_Readiness = BattleReadiness::Ready;
 }
 
 } // namespace Kestrola::Vexo::UI::Ship

@@ -4,6 +4,7 @@
 #include "Toolkit/Controller.h"
 #include "Toolkit/TextField.h"
 #include "Toolkit/Transition.h"
+#include "UI/Ship/BattleReadiness.h"
 #include "UI/UIBase.h"
 
 #include <memory>
@@ -24,7 +25,9 @@ public:
 
     void OnCreate(Toolkit::ObjectPtr root) override;
     // canBattle: no force of the land fights, so a battle may start; else the button is grayed.
-    void RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle);
+    // readiness: the player's side; without a boat the button looks grayed and its press
+    // only says why, without fire the item says the battle cannot be won.
+    void RefreshItem(const std::shared_ptr<Logic::Player::RoleData>& role, bool canBattle, BattleReadiness readiness);
     void PlayShow();
     void OnHide() override;
 
@@ -35,11 +38,13 @@ private:
     std::shared_ptr<Toolkit::TextField> m_TextHostility;
     std::shared_ptr<Toolkit::TextField> m_TextPopulation;
     std::shared_ptr<Toolkit::TextField> m_TextPower;
+    std::shared_ptr<Toolkit::TextField> m_TextBattleNote;
     std::shared_ptr<Toolkit::Button> m_LookOverBtn;
     std::shared_ptr<Toolkit::Button> m_BattleBtn;
     std::shared_ptr<Toolkit::Controller> m_HostilityCtrl;
     std::shared_ptr<Toolkit::Transition> m_ShowTransition;
     std::weak_ptr<Logic::Player::RoleData> m_CurRoleData;
+    BattleReadiness m_Readiness = BattleReadiness::Ready;
     RoleEvent m_LookOverEvent;
     RoleEvent m_BattleEvent;
 };

@@ -4,6 +4,7 @@
 #include "Common/MessengerEventDef.h"
 #include "Logic/Land/LandData.h"
 #include "Logic/Player/RoleData.h"
+#include "UI/Ship/BattleReadiness.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowPane.h"
@@ -76,7 +77,7 @@ void UI_HostilityList_Window::RenderListHostilityItem(int index, Toolkit::Object
         item = std::make_unique<UI_HostilityInfo_Item>(
             obj.shared_from_this(), [this](const auto& role) { OnLookOverEvent(role); },
             [this](const auto& role) { OnBattleEvent(role); });
-    item->RefreshItem(m_RoleDataList[static_cast<size_t>(index)].lock(), !AnyFights());
+    item->RefreshItem(m_RoleDataList[static_cast<size_t>(index)].lock(), !AnyFights(), PlayerBattleReadiness(m_LandId));
     if (index >= 3 && index <= 5)
         item->PlayShow();
 }
@@ -97,7 +98,8 @@ void UI_HostilityList_Window::OnLookOverEvent(const std::shared_ptr<Logic::Playe
 
 void UI_HostilityList_Window::OnBattleEvent(const std::shared_ptr<Logic::Player::RoleData>& role)
 {
-    if (!role || AnyFights())
+    // Refused without a boat of the player's to fight, however the press came.
+    if (!role || AnyFights() || PlayerBattleReadiness(m_LandId) == BattleReadiness::NoBoat)
         return;
     // Hidden first: the battle's tips then open over the map.
     Hide();

@@ -138,10 +138,15 @@ void UI_MainUI_BoatCtrl::OnShowDetailEvent()
 
 void UI_MainUI_BoatCtrl::OnRetractListEvent()
 {
-    m_IsRetract = !m_IsRetract;
+    SetRetractState(!m_IsRetract);
+    m_RetractEvent(m_IsRetract);
+}
+
+void UI_MainUI_BoatCtrl::SetRetractState(bool isRetract)
+{
+    m_IsRetract = isRetract;
     if (m_Controller)
         m_Controller->SetSelectedIndex(m_IsRetract ? 1 : 0);
-    m_RetractEvent(m_IsRetract);
 }
 
 void UI_MainUI_BoatCtrl::ClearSelectBoatEvent()

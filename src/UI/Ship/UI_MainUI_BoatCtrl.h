@@ -30,6 +30,8 @@ public:
     void OnBoatItemClickEvent(UI_MainUI_BoatItem& item);
     void OnShowDetailEvent();
     void OnRetractListEvent();
+    // The tab's arrow and the next press follow the strip, whoever slid it.
+    void SetRetractState(bool isRetract);
     void ClearSelectBoatEvent();
     void OnRefreshBoatState();
     void OnRefreshBoatBlood(const std::shared_ptr<Logic::Boat::BoatData>& boat);

@@ -151,6 +151,20 @@ TEST(LandDataMgrDuplicateTest, DuplicateLandKeepsTheFirstAndTheStreamInStep)
     EXPECT_EQ(mgr.DefaultUnlockList(), (std::vector<int32_t>{5}));
 }
 
+TEST_F(LandDataMgrTest, LoadedListsLiveInTheTableAndACopiedLandOwnsItsOwn)
+{
+    const LandInfo* isle = m_Mgr.GetLandById(2);
+    ASSERT_NE(isle, nullptr);
+    EXPECT_NE(isle->LineList().get_allocator().Arena(), nullptr);
+    EXPECT_NE(isle->LineList()[0].PathList().get_allocator().Arena(), nullptr);
+    const LandInfo copy = *isle;
+    m_Mgr.Destroy();
+    EXPECT_EQ(copy.LineList()[0].PathList().get_allocator().Arena(), nullptr);
+    ASSERT_EQ(copy.LineList().size(), 1u);
+    EXPECT_EQ(copy.LineList()[0].PathList()[1], (Data::MapPoint{1.5f, 2.0f}));
+    EXPECT_EQ(copy.AboriginalInfo()->CannonList(), (std::vector<int32_t>{1, 2}));
+}
+
 TEST(LandDataMgrDuplicateTest, DestroyEmptiesEverything)
 {
     LandDataMgr mgr;

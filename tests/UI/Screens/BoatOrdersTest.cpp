@@ -10,6 +10,7 @@
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Support/PlayScope.h"
+#include "Toolkit/Button.h"
 #include "Toolkit/Controller.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
@@ -164,6 +165,15 @@ TEST_F(BoatOrdersTest, ALandTradedByAnotherBoatCannotBeChosenForTrade)
     EXPECT_FALSE(play.Tree().Find(Item(market))->Enabled());
     EXPECT_FALSE(play.Driver().Click(Item(market)).ok);
     EXPECT_EQ(play.Text(Item(market) + ".tradeState"), "已有船贸易");
+    // A touch on it anyway, where a player's finger would land: nothing is chosen.
+    auto item = play.Tree().Find(Item(market));
+    play.Driver().Tap(item->LocalToGlobal(item->Size() * 0.5f));
+    auto select = Window()->ContentPane()->GetController("selectCtrl");
+    ASSERT_NE(select, nullptr);
+    EXPECT_NE(select->SelectedIndex(), 1) << "no land chosen";
+    EXPECT_EQ(Window()->CurOperate(), UI::Ship::OperationState::Trade);
+    EXPECT_FALSE(play.Tree().Find(kOrders + "ConfirmBtn")->Enabled());
+    EXPECT_FALSE(std::dynamic_pointer_cast<Toolkit::Button>(item)->Selected());
 }
 
 TEST_F(BoatOrdersTest, GoingToALandAtWarShowsTheBattleButSendsASail)

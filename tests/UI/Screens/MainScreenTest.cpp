@@ -88,6 +88,37 @@ TEST_F(MainScreenTest, AWindowSlidesTheFleetStripAwayAndTheLastOneToCloseBringsI
     EXPECT_EQ(StripY(), 0) << "played forward";
 }
 
+// The tab's arrow tells which way the next press slides the strip, also after a window
+// slid it; a strip the player had put away comes back with its window's close.
+TEST_F(MainScreenTest, TheTabsArrowFollowsTheStripWhenAWindowSlidesIt)
+{
+    const std::string page = "view_home.dock.BoatDetailPage.";
+    auto arrowUp = [&] { return play.Tree().Find(page + "arrowUp")->IsVisibleInTree(); };
+    auto arrowDown = [&] { return play.Tree().Find(page + "arrowDown")->IsVisibleInTree(); };
+    ASSERT_TRUE(arrowDown());
+    ASSERT_TRUE(play.Click(page + "retractBtn"));
+    play.Driver().RunFrames(30);
+    ASSERT_TRUE(arrowUp());
+    ASSERT_TRUE(play.Click("view_home.BoatBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_TRUE(arrowUp());
+    ASSERT_TRUE(play.Click("BuildBoatWindow.closeBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 0);
+    EXPECT_TRUE(arrowDown()) << "the strip is back";
+    EXPECT_FALSE(arrowUp());
+    ASSERT_TRUE(play.Click("view_home.BoatBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 264);
+    EXPECT_TRUE(arrowUp()) << "slid away by the window";
+    EXPECT_FALSE(arrowDown());
+    ASSERT_TRUE(play.Click("BuildBoatWindow.closeBtn"));
+    play.Driver().RunFrames(30);
+    ASSERT_TRUE(play.Click(page + "retractBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_EQ(StripY(), 264) << "the first press after the window puts the strip away";
+}
+
 TEST_F(MainScreenTest, TheStripsOwnButtonSlidesItAwayAndBack)
 {
     ASSERT_TRUE(play.Click("view_home.dock.BoatDetailPage.retractBtn"));

@@ -6,6 +6,8 @@
 #include "Toolkit/Controller.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
+#include "Toolkit/TextField.h"
+#include "UI/CostText.h"
 #include "UI/Ship/UI_BuildBoat_Window.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,41 @@ TEST_F(ShipyardTest, CancellingAnOrderThatIsNoLongerQueuedRefundsNothing)
     const uint64_t coin = PlayerLogic::CurCoin();
     ASSERT_TRUE(play.Click(kYard + "buildingList.[0].buildBtn"));
     EXPECT_EQ(PlayerLogic::CurCoin(), coin);
+}
+
+TEST_F(ShipyardTest, AnEmptyQueueSaysSoUntilABoatIsOrderedAndAgainOnceItIsCancelled)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    Open();
+    const std::string hint = kYard + "queueEmpty";
+    EXPECT_TRUE(play.Tree().Find(hint)->IsVisibleInTree());
+    EXPECT_EQ(play.Text(hint), "队列空闲：选好船型后点「建造」");
+    Build(1);
+    EXPECT_FALSE(play.Tree().Find(hint)->IsVisibleInTree());
+    ASSERT_TRUE(play.Click(kYard + "buildingList.[0].buildBtn"));
+    play.Driver().RunFrames(30);
+    EXPECT_TRUE(play.Tree().Find(hint)->IsVisibleInTree());
+}
+
+// The cost the purse cannot pay is told apart before the build button answers "Coin_Less",
+// and follows the purse while the window is open.
+TEST_F(ShipyardTest, ACostBeyondThePurseShowsInTheWarningColour)
+{
+    PlayerLogic::OnAddCoinEvent(100000);
+    Open();
+    auto cost = std::dynamic_pointer_cast<Toolkit::TextField>(play.Tree().Find(kYard + "cost"));
+    ASSERT_TRUE(cost);
+    const auto covered = cost->TextColor();
+    ASSERT_NE(covered, UI::CostText::kShortColor);
+    const uint64_t price = Window()->CurSelectBoatData()->CurBoatInfo()->Price();
+    PlayerLogic::OnReduceCoinEvent(PlayerLogic::CurCoin());
+    EXPECT_EQ(cost->TextColor(), UI::CostText::kShortColor) << "an empty purse";
+    PlayerLogic::OnAddCoinEvent(price + price / 2);
+    EXPECT_EQ(cost->TextColor(), covered) << "one boat is covered";
+    ASSERT_TRUE(play.Click(kYard + "buildBtn"));
+    EXPECT_EQ(cost->TextColor(), UI::CostText::kShortColor) << "a second one is not";
+    ASSERT_TRUE(play.Click(kYard + "buildingList.[0].buildBtn"));
+    EXPECT_EQ(cost->TextColor(), covered) << "the refund covers it again";
 }
 
 TEST(ShipyardCostTest, WithoutTheShipyardBuffTheTablePrice)

@@ -3,6 +3,7 @@
 #include "Engine/Log.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatLogic.h"
+#include "Logic/Boat/GoodsData.h"
 #include "Logic/Fight/FightLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Support/FakeJavaPart.h"
@@ -67,6 +68,7 @@ struct HostilityScreenTest : ::testing::Test {
 
 TEST_F(HostilityScreenTest, TheListsBattleButtonLaunchesABattleThePlayerBegan)
 {
+    BoatsAtTheLand();
     OpenList();
     const std::string force = "HostilityListWindow.hostilityList.force1.";
     EXPECT_EQ(game.Text(force + "cityState"), "聚落：硫磺土寨");
@@ -80,6 +82,47 @@ TEST_F(HostilityScreenTest, TheListsBattleButtonLaunchesABattleThePlayerBegan)
     EXPECT_FALSE(fight->IsAuto());
     EXPECT_EQ(game.Text("FightTipWindow.title"), "硫磺礁之战");
 }
+
+// Only free boats lying at the land fight on the player's side, and only fire takes the
+// rival's blood: without a boat there the battle is refused with a tip saying why; with
+// boats but no cannon aboard it may start, and the list says beforehand it cannot be won.
+struct BattleButtonCase {
+    const char* what;
+    int boatsThere;
+    int cannons;
+    const char* note;
+    bool starts;
+};
+
+class HostilityBattleButtonTest : public HostilityScreenTest, public ::testing::WithParamInterface<BattleButtonCase> {};
+
+TEST_P(HostilityBattleButtonTest, TellsWhatThePlayersSideWouldBe)
+{
+    const auto& c = GetParam();
+    const std::string force = "HostilityListWindow.hostilityList.force1.";
+    const auto& fleet = Logic::Boat::BoatLogic::CurAllBoatDataList();
+    ASSERT_GE(fleet.size(), static_cast<size_t>(c.boatsThere));
+    for (int i = 0; i < c.boatsThere; ++i)
+        fleet[static_cast<size_t>(i)]->SetDelongLandId(kSulphurReef);
+    if (c.cannons > 0)
+        fleet[0]->AddGoods(std::make_shared<Logic::Boat::GoodsData>(Common::GoodsType::Cannon, 1, 50.0f, c.cannons));
+    OpenList();
+    EXPECT_EQ(game.Text(force + "battleNote"), c.note);
+    EXPECT_EQ(game.scope.Driver().Find(force + "battleBtn")->Grayed(), !c.starts) << "looks grayed when refused";
+    ASSERT_TRUE(game.CanClick(force + "battleBtn")) << "a refused press still answers";
+    game.Click(force + "battleBtn");
+    EXPECT_EQ(FightLogic::GetFightLandData(kSulphurReef) != nullptr, c.starts);
+    EXPECT_EQ(game.Showing("HostilityListWindow"), !c.starts);
+    if (!c.starts) {
+        EXPECT_EQ(game.Text("FadeWindow.tips"), "此地没有我方空闲船只，无法发起进攻（航行、贸易或探索中的船不参战）");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, HostilityBattleButtonTest,
+                         ::testing::Values(BattleButtonCase{"NoBoatThere", 0, 0, "此地无我方空闲船只", false},
+                                           BattleButtonCase{"BoatsWithoutCannons", 2, 0, "我方船只没有火炮，此战无法取胜", true},
+                                           BattleButtonCase{"AnArmedBoat", 2, 2, "", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(HostilityScreenTest, NoBattleStartsFromTheListWhileAForceOfTheLandFights)
 {

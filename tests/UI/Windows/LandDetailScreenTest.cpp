@@ -8,6 +8,8 @@
 #include "Support/GameScreens.h"
 #include "Support/ScreenBattles.h"
 #include "Toolkit/ProgressBar.h"
+#include "Toolkit/TextField.h"
+#include "UI/CostText.h"
 #include "UI/Land/UI_Land_DetailWindow.h"
 #include "UI/UIWindows.h"
 
@@ -233,3 +235,17 @@ INSTANTIATE_TEST_SUITE_P(Conditions, LandDetailUnlockTextTest,
                                            UnlockCase{20, 500, 300, "硫磺：需探索度20"},
                                            UnlockCase{0, 0, 300, "硫磺：需租借度300"},
                                            UnlockCase{0, 0, 0, "硫磺"}));
+
+// The task's cost tells beforehand whether the purse covers it, and again once a task is paid.
+TEST_F(LandDetailScreenTest, ATaskCostThePurseCannotPayShowsInTheWarningColour)
+{
+    Settled();
+    auto cost = std::dynamic_pointer_cast<Toolkit::TextField>(game.scope.Driver().Find("LandDetailWindow.ProgramCom.buildCost"));
+    ASSERT_NE(cost, nullptr);
+    Purse(TaskCost() + TaskCost() / 2);
+    Open();
+    EXPECT_NE(cost->TextColor(), UI::CostText::kShortColor);
+    game.Click("LandDetailWindow.ProgramCom.BuildBtn");
+    ASSERT_EQ(land->CurBuildData()->TaskNum(), 1);
+    EXPECT_EQ(cost->TextColor(), UI::CostText::kShortColor) << "a second task is not covered";
+}

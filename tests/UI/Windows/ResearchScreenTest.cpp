@@ -6,7 +6,9 @@
 #include "Logic/Building/BuildingLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Support/GameScreens.h"
+#include "Toolkit/TextField.h"
 #include "UI/Building/UI_BuildingList_Item.h"
+#include "UI/CostText.h"
 #include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
@@ -173,3 +175,34 @@ TEST_P(ResearchGroupWidthTest, AnEvenTreeGetsTheGapsBetweenItsPairs)
 
 INSTANTIATE_TEST_SUITE_P(Columns, ResearchGroupWidthTest,
                          ::testing::Values(WidthCase{1, 350}, WidthCase{2, 810}, WidthCase{3, 1050}, WidthCase{4, 1620}));
+
+// A start the purse cannot pay shows its funding in the warning colour; a stopped research
+// resumes free, so its funding is not a warning.
+TEST_F(ResearchScreenTest, FundingThePurseCannotPayShowsInTheWarningColour)
+{
+    auto funding = [this] {
+        auto text = std::dynamic_pointer_cast<Toolkit::TextField>(game.scope.Driver().Find("BuildingResearchWindow.funding"));
+        return text ? text->TextColor() : Toolkit::Color{};
+    };
+    game.Click("view_home.n32");
+    game.Click(Cell(1));
+    const auto covered = funding();
+    EXPECT_NE(covered, UI::CostText::kShortColor);
+    game.Click("BuildingResearchWindow.closeBtn");
+    const uint64_t coin = PlayerLogic::CurCoin();
+    PlayerLogic::OnReduceCoinEvent(coin);
+    game.Click(Cell(1));
+    EXPECT_EQ(funding(), UI::CostText::kShortColor);
+    game.Click("BuildingResearchWindow.closeBtn");
+    game.Click("BuildingWindow.closeBtn");
+    PlayerLogic::OnAddCoinEvent(coin);
+    Press(1); // started
+    game.Click("BuildingWindow.closeBtn");
+    Press(1); // stopped
+    game.Click("BuildingWindow.closeBtn");
+    ASSERT_EQ(Building(1).Status(), BuildingStatus::Stop);
+    PlayerLogic::OnReduceCoinEvent(PlayerLogic::CurCoin());
+    game.Click("view_home.n32");
+    game.Click(Cell(1));
+    EXPECT_EQ(funding(), covered) << "resuming costs nothing";
+}
