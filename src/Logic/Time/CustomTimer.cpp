@@ -26,6 +26,23 @@ void CustomTimer::Start(Common::Callback<> callback, float nDelayTime, int32_t n
     Reschedule();
 }
 
+bool CustomTimer::StartAgainFromFiring(float nDelayTime)
+{
+    if (!m_Firing || m_Changes != m_FiringChanges)
+        return false;
+    // Start without the callback: the firing one comes back when the firing ends.
+    FreezeProcess(Process());
+    if (nDelayTime != m_DelayTime) {
+        m_DelayTime = nDelayTime;
+        m_DueSpan = DueSpan(nDelayTime);
+    }
+    m_nNumber = 1;
+    m_StartTime = TimeLogic::CurElapsedTime();
+    m_IsStart = true;
+    Reschedule();
+    return true;
+}
+
 void CustomTimer::Pause()
 {
     FreezeProcess(Process());
@@ -123,15 +140,15 @@ void CustomTimer::OnCallback()
     FreezeProcess(0);
     // Moved out rather than copied: the callback may restart or stop this very timer. It
     // comes back unless it did. Giving the timer back ends the firing.
-    const uint32_t changes = m_Changes;
     Common::Callback<> callback = std::move(m_Callback);
+    m_FiringChanges = m_Changes;
     m_Firing = true;
     callback();
     if (!m_Firing)
         return;
     m_Firing = false;
     Reschedule();
-    if (m_Changes == changes)
+    if (m_Changes == m_FiringChanges)
         m_Callback = std::move(callback);
 }
 
@@ -156,6 +173,12 @@ void TimerHandle::Start(Common::Callback<> callback, float nDelayTime, int32_t n
 {
     if (auto* t = Live())
         t->Start(std::move(callback), nDelayTime, nNum);
+}
+
+bool TimerHandle::StartAgainFromFiring(float nDelayTime)
+{
+    auto* t = Live();
+    return t && t->StartAgainFromFiring(nDelayTime);
 }
 
 void TimerHandle::Pause()

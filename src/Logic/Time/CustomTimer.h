@@ -19,6 +19,10 @@ public:
     void Start(Common::Callback<> callback, float nDelayTime) { Start(std::move(callback), nDelayTime, 1); }
     // nNum firings; a negative count repeats forever.
     void Start(Common::Callback<> callback, float nDelayTime, int32_t nNum);
+    // From the timer's own firing, while nothing has started or stopped it since: starts it
+    // again for one period with the callback that is firing, as starting it with that same
+    // callback would, and returns true. Otherwise leaves it as it is and returns false.
+    bool StartAgainFromFiring(float nDelayTime);
     void Pause();
     void Resume();
     void Stop();
@@ -64,6 +68,7 @@ private:
     float m_DelayTime = 0;
     int32_t m_Process = 0;   // the frozen progress
     uint32_t m_Generation = 0; // bumped each time the timer goes back to the pool
+    uint32_t m_FiringChanges = 0; // m_Changes when the running firing began
     Common::Callback<> m_Callback;
 };
 
@@ -77,6 +82,7 @@ public:
 
     void Start(Common::Callback<> callback, float nDelayTime);
     void Start(Common::Callback<> callback, float nDelayTime, int32_t nNum);
+    bool StartAgainFromFiring(float nDelayTime);
     void Pause();
     void Resume();
     void Stop();
