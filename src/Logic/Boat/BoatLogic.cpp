@@ -26,6 +26,7 @@ std::vector<std::shared_ptr<CannonData>> BoatLogic::s_AllCannonList;
 BoatLogic::BoatList BoatLogic::s_BoatDataList;
 std::unordered_map<int32_t, std::map<uint64_t, std::shared_ptr<BoatData>>> BoatLogic::s_BoatsByWorkLand;
 uint64_t BoatLogic::s_FleetOrder = 0;
+FleetRoll BoatLogic::s_Roll;
 std::vector<std::shared_ptr<BuildingBoatData>> BoatLogic::s_BuildingBoatList;
 int32_t BoatLogic::s_BoatLimitNum = 0;
 int32_t BoatLogic::s_BoatSerial = 0;
@@ -56,6 +57,7 @@ void BoatLogic::OnDestroy()
     for (const auto& boat : s_BoatDataList)
         boat->m_FleetOrder = 0;
     s_BoatsByWorkLand.clear();
+    s_Roll.Clear();
     // A big fleet with its tasks and cargo is too much to free in one frame.
     for (const auto& boat : s_BoatDataList) {
         ReleaseLater::Keep(boat->CurWorkData());
@@ -73,6 +75,7 @@ void BoatLogic::AddNewBoat(const std::shared_ptr<BoatData>& boat)
 {
     s_BoatDataList.push_back(boat);
     boat->m_FleetOrder = ++s_FleetOrder;
+    s_Roll.Join(boat->m_FleetOrder, boat->CurBoatState(), boat->WorkLandId());
     ListUnderWorkLand(*boat);
     Common::Messenger<std::shared_ptr<BoatData>>::Broadcast(MessengerEventDef::MAINLAND_REFRESH_BOAT, boat,
                                                             MessengerMode::DONT_REQUIRE_LISTENER);
@@ -104,6 +107,7 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
     auto it = std::find(s_BoatDataList.begin(), s_BoatDataList.end(), boat);
     if (it == s_BoatDataList.end())
         return false;
+    s_Roll.Leave(static_cast<size_t>(it - s_BoatDataList.begin()), boat);
     s_BoatDataList.erase(it);
     Unlist(*boat);
     boat->m_FleetOrder = 0;
@@ -143,7 +147,14 @@ void BoatLogic::ListUnderWorkLand(BoatData& boat)
     std::shared_ptr<BoatData> held = boat.shared_from_this();
     Unlist(boat);
     boat.m_ListedLandId = boat.WorkLandId();
+    s_Roll.SetWorkLand(boat.m_FleetOrder, boat.m_ListedLandId);
     s_BoatsByWorkLand[boat.m_ListedLandId].emplace(boat.m_FleetOrder, std::move(held));
+}
+
+void BoatLogic::NoteState(const BoatData& boat)
+{
+    if (boat.m_FleetOrder != 0)
+        s_Roll.SetState(boat.m_FleetOrder, boat.CurBoatState());
 }
 
 BoatLogic::BoatList BoatLogic::GetFreeBoatByLandId(int32_t landId)
