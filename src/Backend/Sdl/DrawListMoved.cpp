@@ -58,6 +58,18 @@ std::optional<Toolkit::Rect> DrawList::Bounds(size_t i) const
     }
 }
 
+std::optional<std::vector<Toolkit::Rect>> DrawList::Touched(size_t from) const
+{
+    std::vector<Toolkit::Rect> rects;
+    for (size_t i = from; i < m_Commands.size(); ++i) {
+        if (m_Commands[i].op == Op::Clear)
+            return std::nullopt;
+        if (auto bounds = Bounds(i))
+            rects.push_back(*bounds);
+    }
+    return rects;
+}
+
 bool DrawList::MovedCall(size_t i, const DrawList& other, size_t j, float scale, Toolkit::Vec2 offset) const
 {
     const Command& c = m_Commands[i];
