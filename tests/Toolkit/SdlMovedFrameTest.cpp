@@ -272,6 +272,29 @@ TEST(SdlDrawListMoveTest, TheMoveIsFoundFromTheCallsOnScreen)
         EXPECT_NEAR(move.offset.x, c.offset.x, 1e-3f) << c.what;
         EXPECT_NEAR(move.offset.y, c.offset.y, 1e-3f) << c.what;
     }
+    // Tiles their drawer puts on whole pixels: moved by parts of a pixel they land within a
+    // pixel of the move's place, which stands in until the view is still; moved by whole
+    // pixels they must land on it.
+    auto snappedTiles = [&](float dx, float shift) {
+        DrawList list;
+        list.Clear(Color::Black());
+        list.DrawImage(*def, {5.3f + dx, 100, 40, 40}, {}); // the sea under them, on no whole pixel
+        for (int i = 0; i < 6; ++i)
+            list.DrawImage(*def, {std::round(10.3f + dx) + 64.0f * i + (i == 3 ? shift : 0), 20, 64, 64}, {});
+        return list;
+    };
+    const DrawList snappedBefore = snappedTiles(0, 0);
+    struct SnappedCase {
+        const char* what;
+        float dx, shift;
+        size_t calls;
+    } snappedCases[] = {
+        {"a pan by parts of a pixel", 6.4f, 0, 8},
+        {"a pan by whole pixels", 6, 0, 8},
+        {"a tile a pixel off in a pan by whole pixels", 6, 1, 5},
+    };
+    for (const auto& c : snappedCases)
+        EXPECT_EQ(snappedTiles(c.dx, c.shift).MovedStart(snappedBefore, {}, screen).calls, c.calls) << c.what;
     // A text that changed as the view moved: the tiles before it moved, the whole did not.
     DrawList other;
     other.Clear(Color::Black());
