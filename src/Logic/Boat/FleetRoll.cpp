@@ -85,7 +85,7 @@ FleetRoll::Walk::~Walk()
         m_Roll.m_Gone.clear();
 }
 
-bool FleetRoll::Walk::Next()
+bool FleetRoll::Walk::NextAfterChanges()
 {
     const auto& entries = m_Roll.m_Entries;
     if (m_PlaceSeen != m_Roll.m_Departures) {

@@ -47,7 +47,18 @@ public:
         Walk& operator=(const Walk&) = delete;
 
         // Steps to the next boat; false past the last.
-        bool Next();
+        bool Next()
+        {
+            // No boat has left since the last step: the next one is the roll's next entry.
+            if (m_PlaceSeen != m_Roll.m_Departures || !m_Roll.m_Gone.empty())
+                return NextAfterChanges();
+            const auto& entries = m_Roll.m_Entries;
+            if (m_Place >= entries.size() || entries[m_Place].order > m_Bound)
+                return false;
+            m_At = entries[m_Place++].order;
+            m_Live = true;
+            return true;
+        }
         Common::BoatState State() const { return Stepped() ? Current().state : Find().State(); }
         int32_t WorkLandId() const { return Stepped() ? Current().workLandId : Find().WorkLandId(); }
         std::shared_ptr<BoatData> Boat() const;
@@ -65,6 +76,7 @@ public:
             int32_t WorkLandId() const;
         };
         Where Find() const;
+        bool NextAfterChanges();
 
         FleetRoll& m_Roll;
         const BoatList& m_Fleet;

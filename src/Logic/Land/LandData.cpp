@@ -52,6 +52,7 @@ LandData::LandData(int32_t nLandId) : LandBaseDate(nLandId)
     CheckUnLockProduct();
     CheckUnLockBuff();
     m_ExploreNeed = ProductNeed();
+    m_OffersProduct = hasUnlockProduct();
     m_ToldExploreState = ExploreState();
 }
 
@@ -117,8 +118,10 @@ void LandData::CheckUnLockProduct()
             offered = true;
         }
     }
-    if (offered)
+    if (offered) {
+        m_OffersProduct = true;
         m_ExploreNeed = std::max(ProductNeed(), m_FogNeed);
+    }
 }
 
 uint64_t LandData::ProductNeed() const
@@ -147,7 +150,7 @@ void LandData::SetFogNeed(uint64_t need)
 
 uint8_t LandData::ExploreState() const
 {
-    return static_cast<uint8_t>((hasUnlockProduct() ? 1 : 0) | (WantsExplore() ? 2 : 0));
+    return static_cast<uint8_t>((m_OffersProduct ? 1 : 0) | (WantsExplore() ? 2 : 0));
 }
 
 void LandData::NoteExploreState()

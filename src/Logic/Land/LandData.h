@@ -95,6 +95,7 @@ private:
     Common::LandBuildProcess m_CurLandBuildProcess = Common::LandBuildProcess::None;
     uint64_t m_ExploreNeed = 0; // the most exploring a product not yet offered or a closed fog asks
     uint64_t m_FogNeed = 0;
+    bool m_OffersProduct = false; // hasUnlockProduct, kept: a product once offered stays so
     uint8_t m_ToldExploreState = 0;
 };
 
