@@ -302,13 +302,23 @@ void SdlChartGesture(benchmark::State& state, bool zoom, bool window)
         }
         std::swap(shown, next);
     };
+    // The drag's middle as near the first view as lets the whole drag move the view: the
+    // first view (the player's home) may lie by the page's edge, where the view stops.
+    const Toolkit::Vec2 reach{50 * 7, 50 * 2};
+    auto reached = [&](Toolkit::Vec2 centre) {
+        game.map->CentreOn(centre);
+        return game.map->ViewCentre();
+    };
+    const Toolkit::Vec2 low = reached(game.map->ViewCentre() - reach) + reach;
+    const Toolkit::Vec2 centre = reached(low + reach) - reach;
+    game.map->CentreOn(centre);
     for (int i = 0; i < 120; ++i)
         frame();
-    const Toolkit::Vec2 centre = game.map->ViewCentre();
     const float size = game.map->CameraSize();
     const Toolkit::Vec2 middle = game.stage.ScreenToStage({960, 540});
     long step = 0;
-    double kept = 0, moved = 0;
+    double kept = 0, moved = 0, viewMoved = 0;
+    Toolkit::Vec2 view = game.map->ViewCentre();
     for (auto _ : state) {
         // A triangle wave: 100 frames one way, 100 back.
         auto phase = static_cast<float>(std::abs(step % 200 - 100) - 50);
@@ -320,11 +330,15 @@ void SdlChartGesture(benchmark::State& state, bool zoom, bool window)
         frame();
         kept += static_cast<double>(canvas.Renderer().KeptCalls());
         moved += canvas.Renderer().MovedKept() ? 1 : 0;
+        viewMoved += game.map->ViewCentre() != view || zoom ? 1 : 0;
+        view = game.map->ViewCentre();
     }
     const auto n = static_cast<double>(state.iterations());
     state.counters["calls"] = static_cast<double>(shown.Size());
     state.counters["kept_calls"] = kept / n;
-    state.counters["moved_frames_%"] = 100 * moved / n;
+    // Of the frames whose view moved, those drawn by moving the kept pixels.
+    state.counters["moved_frames_%"] = 100 * moved / std::max(1.0, viewMoved);
+    state.counters["view_moved_%"] = 100 * viewMoved / n;
     state.counters["rasterised"] = static_cast<double>(canvas.Renderer().Rasterisations());
 }
 

@@ -28,7 +28,7 @@ constexpr int kHeight = 1080;
 std::string ResDir()
 {
     if (const char* res = std::getenv("VEXO_RES"); res && *res)
-        return res;
+        return std::string(res) + "/";
     return Common::GameFunc::GetAppDir() + "../Res_Android/";
 }
 

@@ -12,10 +12,6 @@
 
 #include <random>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 using namespace Kestrola::Vexo;
 
 namespace {
@@ -32,12 +28,6 @@ int ExitCode(int runCode)
 
 int main(int argc, char** argv)
 {
-#if defined(__GLIBC__)
-    // Pictures of megabytes are made and dropped all through a start. Left to itself glibc
-    // raises its mapping threshold past them after the first is freed and keeps them in the
-    // heap; held fixed, each is its own mapping, handed back when dropped.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     CLI::App app{"Vexo " VEXO_VERSION ": colonial sea trade, 1500-1575"};
     App::Options options;
     std::string window = "1280x720";

@@ -12,8 +12,6 @@
 #include "UI/Ship/UI_BuildBoat_Window.h"
 
 #include <algorithm>
-#include <iterator>
-#include <limits>
 #include <utility>
 
 namespace Kestrola::Vexo::AutoPlay {
@@ -37,45 +35,6 @@ constexpr size_t kGuardShare = 3;
 
 float CommonValue(Common::CommonType type) { return Data::StaticData::CommonMgr().GetCommonValue(type); }
 
-bool IsForeignHome(const Logic::Land::LandData& land)
-{
-    return !land.CurLandInfo() || land.CurLandInfo()->Type() == Common::LandType::RegimeLead;
-}
-
-// What exploring a land could still open, as it stands for one turn (exploration moves
-// only while the calendar runs): the settlement threshold, the products and the fogs.
-class ExploreNeeds {
-public:
-    ExploreNeeds() : m_SettlementSearch(CommonValue(Common::CommonType::BuildSettlementSearch))
-    {
-        // The most exploration a closed fog over each land asks for.
-        for (const auto* fog : LandLogic::CurLockFogList())
-            if (fog->Explore() >= 0)
-                m_FogNeeds.emplace_back(fog->TargetLandId(), fog->Explore());
-        std::sort(m_FogNeeds.begin(), m_FogNeeds.end());
-    }
-
-    // More exploring would open something: the settlement threshold, a product or a fog.
-    bool Wants(const Logic::Land::LandData& land) const
-    {
-        const uint64_t explore = land.Explore();
-        if (static_cast<float>(explore) < m_SettlementSearch)
-            return true;
-        for (const auto& product : land.ProductList())
-            if (!product.IsLock() && product.LandProductInfo().SearchParam() > explore)
-                return true;
-        // The last of the land's entries holds its highest need.
-        auto next = std::upper_bound(m_FogNeeds.begin(), m_FogNeeds.end(),
-                                     std::pair{land.CurLandId(), std::numeric_limits<int32_t>::max()});
-        return next != m_FogNeeds.begin() && std::prev(next)->first == land.CurLandId() &&
-               static_cast<uint64_t>(std::prev(next)->second) > explore;
-    }
-
-private:
-    float m_SettlementSearch;
-    std::vector<std::pair<int32_t, int32_t>> m_FogNeeds; // (land, need), sorted
-};
-
 // The land's most hostile force is halfway to a guard's call.
 bool InDanger(const Logic::Land::LandData& land)
 {
@@ -95,6 +54,12 @@ bool IsGuard(const Logic::Boat::BoatData& boat)
 
 uint64_t BoatCost(int32_t price) { return UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(price); }
 
+// The hands take the land as the land map shares it.
+std::shared_ptr<Logic::Land::LandData> Shared(const Logic::Land::LandData& land)
+{
+    return LandLogic::GetLandDataById(land.CurLandId());
+}
+
 } // namespace
 
 ScriptedPlayer::ScriptedPlayer(int actEveryFrames) : m_ActEveryFrames(std::max(1, actEveryFrames)) {}
@@ -103,6 +68,7 @@ void ScriptedPlayer::OnGameStart(uint64_t seed)
 {
     m_Random.Seed(seed, kPlayerStream);
     m_Counts = {};
+    m_Lands.Forget();
 }
 
 void ScriptedPlayer::OnFrame(int64_t gameFrame)
@@ -114,14 +80,12 @@ void ScriptedPlayer::OnFrame(int64_t gameFrame)
 void ScriptedPlayer::TakeTurn()
 {
     ++m_Counts.turns;
-    std::vector<LandPtr> lands;
-    for (const auto& land : LandLogic::GetUnlockLandList())
-        if (land->CurLandId() != LandLogic::CurMainLandId() && !IsForeignHome(*land))
-            lands.push_back(land);
+    m_Lands.BeginTurn();
+    const auto& lands = m_Lands.Lands();
     // Cannons first, so that the guards chosen next are armed.
     FitCannons();
     GuardLands(lands);
-    OrderBoats(lands);
+    OrderBoats();
     WorkLands(lands);
     Research();
     BuildBoats();
@@ -135,74 +99,69 @@ uint64_t ScriptedPlayer::Reserve() const
     return static_cast<uint64_t>(std::max(0.0f, CommonValue(Common::CommonType::BuildSettlement)));
 }
 
-void ScriptedPlayer::OrderBoats(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::OrderBoats()
 {
-    std::vector<LandPtr> tradeLands;
-    std::vector<LandPtr> exploreLands;
-    tradeLands.reserve(lands.size());
-    exploreLands.reserve(lands.size());
-    const ExploreNeeds needs;
-    for (const auto& land : lands) {
-        if (land->hasUnlockProduct())
-            tradeLands.push_back(land);
-        if (needs.Wants(*land))
-            exploreLands.push_back(land);
-    }
-    const std::vector<LandPtr> none;
-    // A copy: an order may change the fleet's list.
-    const auto fleet = BoatLogic::CurAllBoatDataList();
-    const size_t maxGuards = fleet.size() / kGuardShare;
-    const size_t maxExplorers = fleet.size() / 2;
+    m_Lands.Refresh();
+    const Places& tradeLands = m_Lands.TradePlaces();
+    const Places& exploreLands = m_Lands.ExplorePlaces();
+    const Places none;
+    const size_t fleetSize = BoatLogic::CurAllBoatDataList().size();
+    const size_t maxGuards = fleetSize / kGuardShare;
+    const size_t maxExplorers = fleetSize / 2;
     size_t guards = 0;
-    size_t explorers = 0;
-    for (const auto& boat : fleet)
-        explorers += boat->CurBoatState() == BoatState::Search;
+    size_t explorers = BoatLogic::CountInState(BoatState::Search);
     const auto order = [&](const BoatPtr& boat) {
         const bool wasExploring = boat->CurBoatState() == BoatState::Search;
         OrderBoat(boat, tradeLands, explorers < maxExplorers ? exploreLands : none);
         explorers += (boat->CurBoatState() == BoatState::Search) - wasExploring;
     };
-    for (const auto& boat : fleet) {
-        switch (boat->CurBoatState()) {
+    // The fleet as it stood, each boat in its state at its turn; only the boats there is
+    // something to do for are looked at.
+    for (auto walk = BoatLogic::WalkFleet(); walk.Next();) {
+        switch (walk.State()) {
         case BoatState::None:
-        case BoatState::Free:
+        case BoatState::Free: {
+            const BoatPtr boat = walk.Boat();
             // A guard stays while its land is in danger and the guards are few enough.
             if (IsGuard(*boat) && guards < maxGuards && InDanger(*LandLogic::FindLandData(boat->DelongLandId())))
                 ++guards;
             else
                 order(boat);
             break;
+        }
         case BoatState::Search: {
-            const auto* land = LandLogic::FindLandData(boat->WorkLandId());
-            if (!land || !needs.Wants(*land))
-                order(boat);
+            const auto* land = LandLogic::FindLandData(walk.WorkLandId());
+            if (!land || !land->WantsExplore())
+                order(walk.Boat());
             break;
         }
         case BoatState::Trade:
             if (!exploreLands.empty() && Chance(2))
-                OrderBoat(boat, none, explorers < maxExplorers ? exploreLands : none);
+                OrderBoat(walk.Boat(), none, explorers < maxExplorers ? exploreLands : none);
             break;
         default: break;
         }
     }
 }
 
-bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& tradeLands,
-                               const std::vector<LandPtr>& exploreLands)
+bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const Places& tradeLands, const Places& exploreLands)
 {
+    const auto& lands = m_Lands.Lands();
     // Now and then a free boat joins a battle on one of the player's lands.
     if (boat->CurBoatState() == BoatState::Free && Chance(30))
-        for (const auto& land : tradeLands)
-            if (land->CurBuildData() && Logic::Player::FightEntry().HasFight(land->CurLandId()) &&
-                m_Hands->SendBoat(boat, BoatState::Sail, land->CurLandId()))
+        for (const uint32_t place : tradeLands) {
+            const Land& land = *lands[place];
+            if (land.CurBuildData() && Logic::Player::FightEntry().HasFight(land.CurLandId()) &&
+                m_Hands->SendBoat(boat, BoatState::Sail, land.CurLandId()))
                 return true;
+        }
     const bool trade = !tradeLands.empty() && (exploreLands.empty() || Chance(60));
     const auto& targets = trade ? tradeLands : exploreLands;
     if (targets.empty())
         return false;
     for (int i = 0; i < kTries; ++i) {
-        const auto& land = Pick(targets);
-        if (m_Hands->SendBoat(boat, trade ? BoatState::Trade : BoatState::Search, land->CurLandId())) {
+        const Land& land = *lands[Pick(targets)];
+        if (m_Hands->SendBoat(boat, trade ? BoatState::Trade : BoatState::Search, land.CurLandId())) {
             ++(trade ? m_Counts.tradeOrders : m_Counts.exploreOrders);
             return true;
         }
@@ -210,19 +169,20 @@ bool ScriptedPlayer::OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& 
     return false;
 }
 
-void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::GuardLands(const Lands& lands)
 {
     if (!Chance(20))
         return;
-    // A copy: on the screens the fleet changes while the hands run frames.
-    const auto fleet = BoatLogic::CurAllBoatDataList();
-    const auto guards = std::count_if(fleet.begin(), fleet.end(), [](const auto& boat) { return IsGuard(*boat); });
-    if (static_cast<size_t>(guards) * kGuardShare >= fleet.size())
+    // Walks over the fleet as it stands: on the screens it changes while the hands run frames.
+    size_t guards = 0;
+    for (auto walk = BoatLogic::WalkFleet(); walk.Next();)
+        guards += walk.State() == BoatState::Free && IsGuard(*walk.Boat());
+    if (guards * kGuardShare >= BoatLogic::CurAllBoatDataList().size())
         return;
     // The worked land most in danger that no armed boat of the player's guards yet.
-    LandPtr target;
+    const Land* target = nullptr;
     int32_t danger = kGuardHostility - 1;
-    for (const auto& land : lands) {
+    for (const Land* land : lands) {
         auto rival = land->CurBuildData() ? land->MostHostileRole() : nullptr;
         if (rival && rival->EnemyValue() > danger && BoatLogic::FilterFightByLandId(land->CurLandId()) <= 0) {
             target = land;
@@ -231,25 +191,29 @@ void ScriptedPlayer::GuardLands(const std::vector<LandPtr>& lands)
     }
     if (!target)
         return;
-    for (const auto& boat : fleet)
+    for (auto walk = BoatLogic::WalkFleet(); walk.Next();) {
+        const BoatState state = walk.State();
+        if (state != BoatState::Free && state != BoatState::Trade)
+            continue;
+        const BoatPtr boat = walk.Boat();
         if (boat->GetBoatFireValue() > 0 && !IsGuard(*boat) &&
-            (boat->CurBoatState() == BoatState::Free || boat->CurBoatState() == BoatState::Trade) &&
             m_Hands->SendBoat(boat, BoatState::Sail, target->CurLandId())) {
             ++m_Counts.guardOrders;
             return;
         }
+    }
 }
 
-void ScriptedPlayer::WorkLands(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::WorkLands(const Lands& lands)
 {
-    for (const auto& land : lands) {
-        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && m_Hands->Settle(land))
+    for (const Land* land : lands) {
+        if (land->CurLandBuildProcess() == Common::LandBuildProcess::Settlement && Chance(50) && m_Hands->Settle(Shared(*land)))
             ++m_Counts.worksStarted;
         const auto& work = land->CurBuildData();
         if (!work || work->TaskNum() >= kTasksAhead || !Chance(60))
             continue;
         const auto cost = static_cast<uint64_t>(std::max(0.0f, work->CalculateBaseCost()));
-        if (PlayerLogic::CurCoin() >= cost + Reserve() && m_Hands->QueueTask(land))
+        if (PlayerLogic::CurCoin() >= cost + Reserve() && m_Hands->QueueTask(Shared(*land)))
             ++m_Counts.tasksQueued;
     }
 }
@@ -311,6 +275,9 @@ void ScriptedPlayer::FitCannons()
     if (!cannon || cannon->Price() <= 0)
         return;
     const auto price = static_cast<uint64_t>(cannon->Price());
+    // Nothing to spend: no boat would get any.
+    if (PlayerLogic::CurCoin() <= Reserve())
+        return;
     for (const auto& boat : BoatLogic::CurAllBoatDataList()) {
         if (boat->CurBoatState() == BoatState::Fight)
             continue;
@@ -331,34 +298,36 @@ void ScriptedPlayer::FitCannons()
     }
 }
 
-void ScriptedPlayer::StartBattles(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::StartBattles(const Lands& lands)
 {
     if (!Chance(5))
         return;
-    for (const auto& land : lands) {
+    for (const Land* land : lands) {
         if (!land->CurBuildData())
+            continue;
+        // The most hostile force first: few are hostile enough to be worth the whole list.
+        const auto rival = land->MostHostileRole();
+        if (!rival || rival->EnemyValue() < kBattleHostility)
             continue;
         const auto roles = land->GetRoleDatas();
         // The hostility list refuses a battle while any force of the land fights.
-        if (roles.empty() || std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r->IsFight(); }))
+        if (std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r->IsFight(); }))
             continue;
-        const auto& rival = roles.front();
-        if (rival->EnemyValue() >= kBattleHostility && BoatLogic::FilterFightByLandId(land->CurLandId()) > 0 &&
-            land->CalculateTotalFight() > rival->CalculateTotalFight()) {
-            if (m_Hands->Battle(land))
+        if (BoatLogic::FilterFightByLandId(land->CurLandId()) > 0 && land->CalculateTotalFight() > rival->CalculateTotalFight()) {
+            if (m_Hands->Battle(Shared(*land)))
                 ++m_Counts.battlesStarted;
             return;
         }
     }
 }
 
-void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::WatchAdverts(const Lands& lands)
 {
     if (!Chance(10))
         return;
     // The ship information window's buttons, each while adverts of its kind are left; an
     // advert without the advert service counts as watched at once.
-    for (const auto& land : lands) {
+    for (const Land* land : lands) {
         if (!land->CurBuildData() || !Logic::Fight::FightLogic::GetFightLandData(land->CurLandId()))
             continue;
         const auto kind = static_cast<Common::AdType>(m_Random.Range(2, 5));
@@ -368,15 +337,15 @@ void ScriptedPlayer::WatchAdverts(const std::vector<LandPtr>& lands)
     }
 }
 
-void ScriptedPlayer::ChangeMind(const std::vector<LandPtr>& lands)
+void ScriptedPlayer::ChangeMind(const Lands& lands)
 {
     if (!Chance(3))
         return;
     switch (m_Random.Below(4)) {
     case 0:
         // The land detail window refunds a waiting task.
-        for (const auto& land : lands)
-            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && m_Hands->CancelTask(land)) {
+        for (const Land* land : lands)
+            if (land->CurBuildData() && land->CurBuildData()->TaskNum() >= kTasksAhead && m_Hands->CancelTask(Shared(*land))) {
                 ++m_Counts.cancels;
                 return;
             }

@@ -1,5 +1,6 @@
 #pragma once
 #include "AutoPlay/Orders.h"
+#include "AutoPlay/PlayerLands.h"
 #include "Engine/Random.h"
 
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     };
 
     explicit ScriptedPlayer(int actEveryFrames = 30);
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     // Hands that outlive the player's use of them.
     void SetHands(PlayerHands& hands) { m_Hands = &hands; }
@@ -57,23 +60,25 @@ public:
     const Counts& Done() const { return m_Counts; }
 
 private:
-    using LandPtr = std::shared_ptr<Logic::Land::LandData>;
+    using Land = Logic::Land::LandData;
+    using Lands = std::vector<Land*>;
+    using Places = PlayerLands::Places;
     using BoatPtr = std::shared_ptr<Logic::Boat::BoatData>;
 
-    void OrderBoats(const std::vector<LandPtr>& lands);
-    bool OrderBoat(const BoatPtr& boat, const std::vector<LandPtr>& tradeLands, const std::vector<LandPtr>& exploreLands);
+    void OrderBoats();
+    bool OrderBoat(const BoatPtr& boat, const Places& tradeLands, const Places& exploreLands);
     // Sends an armed boat to lie at the worked land most in danger.
-    void GuardLands(const std::vector<LandPtr>& lands);
-    void WorkLands(const std::vector<LandPtr>& lands);
+    void GuardLands(const Lands& lands);
+    void WorkLands(const Lands& lands);
     void Research();
     void BuildBoats();
     void FitCannons();
-    void StartBattles(const std::vector<LandPtr>& lands);
+    void StartBattles(const Lands& lands);
     // Battle adverts for a battle on one of the player's lands, while any are left.
-    void WatchAdverts(const std::vector<LandPtr>& lands);
+    void WatchAdverts(const Lands& lands);
     // Now and then the player changes its mind: a waiting task or build is cancelled with
     // its refund, the running research paused, or the weakest boat sold, wherever it is.
-    void ChangeMind(const std::vector<LandPtr>& lands);
+    void ChangeMind(const Lands& lands);
     // Coin the player keeps for the work on its lands.
     uint64_t Reserve() const;
     bool Chance(uint32_t percent) { return m_Random.Below(100) < percent; }
@@ -88,6 +93,7 @@ private:
     PlayerHands* m_Hands = &m_SeamHands;
     Engine::Random m_Random;
     Counts m_Counts;
+    PlayerLands m_Lands;
 };
 
 } // namespace Kestrola::Vexo::AutoPlay

@@ -34,6 +34,9 @@ struct MessengerEventDef {
     static constexpr const char* LAND_CHANGE_BUILDPROCESS = "LAND_CHANGE_BUILDPROCESS";
     static constexpr const char* LAND_CHECK_REGIME = "LAND_CHECK_REGIME";
     static constexpr const char* LAND_FLAG_REMOVE = "LAND_FLAG_REMOVE";
+    // A land began or stopped offering products, or more exploring stopped (or began) to
+    // open anything there (its land id, int32).
+    static constexpr const char* LAND_EXPLORE_STATE = "LAND_EXPLORE_STATE";
     // For the sounds: a new game year (the year, int32) and one shot of a battle (its land id, int32).
     static constexpr const char* GAME_NEW_YEAR = "GAME_NEW_YEAR";
     static constexpr const char* LAND_FIGHT_SHOT = "LAND_FIGHT_SHOT";

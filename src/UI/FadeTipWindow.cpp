@@ -1,8 +1,11 @@
 #include "UI/FadeTipWindow.h"
 
 #include "Engine/Log.h"
+#include "Toolkit/Stage.h"
 #include "UI/UIPkgNames.h"
 #include "UI/WindowPane.h"
+
+#include <algorithm>
 
 namespace Kestrola::Vexo::UI {
 
@@ -12,6 +15,10 @@ void FadeTipWindow::OnInit()
     if (!pane)
         return;
     m_TipTxt = pane->GetChildAs<Toolkit::TextField>("tips");
+    m_Bg = pane->GetChild("bg");
+    m_PaneWidth = pane->Width();
+    if (m_TipTxt)
+        m_TextMargin = pane->Width() - m_TipTxt->Width();
     m_showTransition = pane->GetTransition("show");
 }
 
@@ -37,6 +44,23 @@ void FadeTipWindow::OnShown()
         return;
     const auto* tip = DataAs<std::string>();
     m_TipTxt->SetText(tip ? *tip : std::string());
+    FitToTip();
+}
+
+void FadeTipWindow::FitToTip()
+{
+    const auto& pane = ContentPane();
+    if (!pane)
+        return;
+    float width = std::max(m_PaneWidth, m_TipTxt->TextWidth() + m_TextMargin);
+    if (const auto* stage = Toolkit::Stage::Current())
+        width = std::min(width, std::max(m_PaneWidth, stage->Size().x - 2 * m_TextMargin));
+    pane->SetWidth(width);
+    if (m_Bg)
+        m_Bg->SetWidth(width);
+    m_TipTxt->SetWidth(width - m_TextMargin);
+    SetSize(pane->Size());
+    Center();
 }
 
 void FadeTipWindow::AnimOverEvent()

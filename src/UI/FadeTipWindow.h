@@ -20,8 +20,13 @@ protected:
 
 private:
     void AnimOverEvent();
+    // As wide as the package draws it, wider for a longer tip (within the screen).
+    void FitToTip();
 
     std::shared_ptr<Toolkit::TextField> m_TipTxt;
+    Toolkit::ObjectPtr m_Bg;
+    float m_PaneWidth = 0;
+    float m_TextMargin = 0;
     Toolkit::TransitionPtr m_showTransition;
 };
 

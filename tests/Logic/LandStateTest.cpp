@@ -6,6 +6,7 @@
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Support/ExploreScan.h"
 #include "Support/SeaWorld.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,48 @@ TEST(LandState, ProductsAndLocalBuffsUnlockAtTheirThresholdsAndStayUnlocked)
     EXPECT_FALSE(Product(*cape, 3).IsLock());
     cape->UpdateBribery(25);
     EXPECT_TRUE(Product(*cape, 3).IsLock());
+}
+
+TEST(LandState, WantingExplorationIsKeptAsProductsAndFogsOpenAndEachChangeIsTold)
+{
+    SeaGame game;
+    LandLogic::CheckUnlockFog();
+    std::vector<int32_t> told;
+    const auto listener = Common::Callback<int32_t>::WithToken(&told, [&told](int32_t landId) { told.push_back(landId); });
+    Common::Messenger<int32_t>::AddListener(Common::MessengerEventDef::LAND_EXPLORE_STATE, listener);
+    enum class Act { Explore, Bribe };
+    // The Isle: settlement at 2, silk at 4, fogs at 20 and 30. The Cape: ore for bribes 25.
+    const struct {
+        int32_t land;
+        Act act;
+        uint64_t amount;
+        bool wants;
+        bool offers;
+        bool isTold;
+    } steps[] = {
+        {SeaGame::kIsle, Act::Explore, 3, true, true, false},  {SeaGame::kIsle, Act::Explore, 1, true, true, false},
+        {SeaGame::kIsle, Act::Explore, 16, true, true, false}, {SeaGame::kIsle, Act::Explore, 9, true, true, false},
+        {SeaGame::kIsle, Act::Explore, 1, false, true, true},  {SeaGame::kIsle, Act::Explore, 10, false, true, false},
+        {SeaGame::kCape, Act::Bribe, 25, true, true, true},    {SeaGame::kCape, Act::Explore, 2, false, true, true},
+    };
+    for (const auto& step : steps) {
+        auto land = Land(step.land);
+        ASSERT_TRUE(land);
+        told.clear();
+        if (step.act == Act::Explore)
+            land->UpdateExplore(step.amount);
+        else
+            land->UpdateBribery(step.amount);
+        const std::string at = std::to_string(step.land) + " at " + std::to_string(land->Explore());
+        EXPECT_EQ(land->WantsExplore(), step.wants) << at;
+        EXPECT_EQ(land->WantsExplore(), Testing::WantsExploreByScan(*land)) << at;
+        EXPECT_EQ(land->hasUnlockProduct(), step.offers) << at;
+        EXPECT_EQ(told, step.isTold ? std::vector<int32_t>{step.land} : std::vector<int32_t>{}) << at;
+        for (const auto& known : LandLogic::AllLandData())
+            EXPECT_EQ(known->WantsExplore(), Testing::WantsExploreByScan(*known)) << known->CurLandId() << " after " << at;
+    }
+    EXPECT_TRUE(Land(SeaGame::kFar)) << "the fogs lifted opened the far land";
+    Common::Messenger<int32_t>::RemoveListener(Common::MessengerEventDef::LAND_EXPLORE_STATE, listener);
 }
 
 TEST(LandState, SettlersStayOnlyWhereThePlayerWorks)

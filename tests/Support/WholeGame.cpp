@@ -1,5 +1,6 @@
 #include "Support/WholeGame.h"
 
+#include "AutoPlay/PlayerLands.h"
 #include "AutoPlay/WorldLoader.h"
 #include "Data/StaticData.h"
 #include "Logic/Boat/BoatLogic.h"
@@ -11,10 +12,12 @@
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Support/ExploreScan.h"
 #include "Support/RecordingWindows.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace Kestrola::Vexo::Testing {
@@ -59,11 +62,46 @@ void ExpectGameInvariants(const std::string& game)
         scanned.try_emplace(land->CurLandId());
     for (const auto& [landId, boats] : scanned)
         EXPECT_EQ(Boat::BoatLogic::GetBoatListByLandId(landId), boats) << game << " land " << landId;
+    // The fleet's roll is the fleet scanned, boat by boat.
+    const auto& roll = Boat::BoatLogic::Roll().Entries();
+    EXPECT_EQ(roll.size(), fleet.size()) << game;
+    for (size_t i = 0; i < std::min(roll.size(), fleet.size()); ++i) {
+        EXPECT_EQ(roll[i].state, fleet[i]->CurBoatState()) << game << " boat " << fleet[i]->BoatSerial();
+        EXPECT_EQ(roll[i].workLandId, fleet[i]->WorkLandId()) << game << " boat " << fleet[i]->BoatSerial();
+    }
+    EXPECT_EQ(Boat::BoatLogic::CountInState(Common::BoatState::Search),
+              static_cast<size_t>(std::count_if(fleet.begin(), fleet.end(), [](const auto& boat) {
+                  return boat->CurBoatState() == Common::BoatState::Search;
+              })))
+        << game;
+    // What exploring could still open, as kept, is what a scan of the land finds.
+    for (const auto& land : Land::LandLogic::AllLandData())
+        EXPECT_EQ(land->WantsExplore(), WantsExploreByScan(*land)) << game << " land " << land->CurLandId();
     for (const auto& regime : Player::RegimeLogic::RegimeList())
         for (const auto& record : regime->LandRecords())
             ExpectHostility(*record, game);
     for (const auto& [landId, natives] : Player::AboriginalLogic::DicAboriginalMap())
         ExpectHostility(*natives, game);
+}
+
+void ExpectPlayerLandsAsScanned(const AutoPlay::PlayerLands& kept, const std::string& game)
+{
+    std::vector<Land::LandData*> lands;
+    for (const auto& land : Land::LandLogic::GetUnlockLandList())
+        if (land->CurLandId() != Land::LandLogic::CurMainLandId() && land->CurLandInfo() &&
+            land->CurLandInfo()->Type() != Common::LandType::RegimeLead)
+            lands.push_back(land.get());
+    EXPECT_EQ(kept.Lands(), lands) << game;
+    AutoPlay::PlayerLands::Places trade;
+    AutoPlay::PlayerLands::Places explore;
+    for (uint32_t place = 0; place < lands.size(); ++place) {
+        if (lands[place]->hasUnlockProduct())
+            trade.push_back(place);
+        if (WantsExploreByScan(*lands[place]))
+            explore.push_back(place);
+    }
+    EXPECT_EQ(kept.TradePlaces(), trade) << game;
+    EXPECT_EQ(kept.ExplorePlaces(), explore) << game;
 }
 
 void ExpectNothingLeft(const std::string& game)
@@ -111,10 +149,16 @@ PlayedGame PlayCheckedGame(AutoPlay::HeadlessGame& game, const AutoPlay::GameSet
     played.startCoin = Player::PlayerLogic::CurCoin();
     played.startFleet = Boat::BoatLogic::CurAllBoatDataList().size();
     played.startHistory = Player::PlayerLogic::CurAccumulateList().size();
+    // The player's lands kept from second to second, against a scan each second.
+    AutoPlay::PlayerLands kept;
     for (; frames < budget && game.Phase() == GamePhase::Playing; ++frames) {
         game.RunFrames(1);
-        if (game.Phase() == GamePhase::Playing && game.GameFrame() % game.Fps() == 0)
+        if (game.Phase() == GamePhase::Playing && game.GameFrame() % game.Fps() == 0) {
             ExpectGameInvariants(name);
+            kept.BeginTurn();
+            kept.Refresh();
+            ExpectPlayerLandsAsScanned(kept, name);
+        }
     }
     EXPECT_EQ(game.Phase(), GamePhase::Result) << name << ": the game did not end within " << budget << " frames";
     if (game.Phase() != GamePhase::Result)

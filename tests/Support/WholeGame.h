@@ -1,6 +1,7 @@
 #pragma once
 #include "AutoPlay/GameSummary.h"
 #include "AutoPlay/HeadlessGame.h"
+#include "AutoPlay/PlayerLands.h"
 #include "AutoPlay/ScriptedPlayer.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ std::string DefaultResDir();
 // over its capacity, the fleet within its limit, every force's hostility within 0 to 100.
 // Each failure names the game.
 void ExpectGameInvariants(const std::string& game);
+// The player's lands as kept are the known lands scanned: the list and both lists of it.
+void ExpectPlayerLandsAsScanned(const AutoPlay::PlayerLands& kept, const std::string& game);
 // After a game was torn down: every timer back in the pool, the calendar at rest on its
 // first day, and nothing of the game left in any logic object.
 void ExpectNothingLeft(const std::string& game);

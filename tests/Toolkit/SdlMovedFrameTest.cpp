@@ -160,6 +160,27 @@ TEST_F(SdlMovedFrameTest, PixelsMovedByPartsOfAPixelOrScaledStandInUntilTheViewI
     }
 }
 
+TEST_F(SdlMovedFrameTest, WhatChangesEveryFewFramesStaysOutOfTheKeptPixels)
+{
+    ASSERT_TRUE(canvas.Valid());
+    // A boat on the page following its voyage every fourth frame only, as boats far from
+    // the middle of the view do: a pan still moves the kept pixels every frame, exactly.
+    auto boat = Layer(12, {150, 60});
+    page->AddChild(boat);
+    for (int f = 0; f < 24; ++f) {
+        if (f % 4 == 0)
+            boat->SetPosition(boat->Position() + Vec2{3, 0});
+        if (f >= 8)
+            page->SetPosition(page->Position() + Vec2{-2, 1});
+        auto [kept, afresh] = Frame();
+        EXPECT_EQ(Differing(kept, afresh), 0u) << "frame " << f;
+        if (f >= 8) {
+            EXPECT_TRUE(canvas.Renderer().MovedKept()) << "frame " << f;
+            EXPECT_GE(canvas.Renderer().KeptCalls(), 12u) << "frame " << f;
+        }
+    }
+}
+
 TEST_F(SdlMovedFrameTest, APageThatChangesAsItMovesIsDrawnAfresh)
 {
     ASSERT_TRUE(canvas.Valid());
@@ -202,9 +223,9 @@ TEST(SdlDrawListMoveTest, TheMoveIsFoundFromTheCallsOnScreen)
         {"a pan bringing a tile from far off", frame(1, {-3, 0}, true), 1, {-3, 0}},
     };
     for (const auto& c : cases) {
-        auto move = c.now.MovedStart(before, before.Size(), screen);
+        auto move = c.now.MovedStart(before, {before.Size()}, screen);
         EXPECT_EQ(move.calls, c.now.Size()) << c.what;
-        EXPECT_EQ(move.keptCalls, c.now.Size()) << c.what;
+        EXPECT_EQ(move.marked.at(0), c.now.Size()) << c.what;
         EXPECT_EQ(move.otherCalls, before.Size()) << c.what;
         EXPECT_NEAR(move.scale, c.scale, 1e-5f) << c.what;
         EXPECT_NEAR(move.offset.x, c.offset.x, 1e-3f) << c.what;
@@ -216,9 +237,8 @@ TEST(SdlDrawListMoveTest, TheMoveIsFoundFromTheCallsOnScreen)
     for (int i = 0; i < 10; ++i)
         other.DrawImage(*def, {40.0f * i - 13, 24, 40, 40}, {});
     other.DrawText("海图二", {87, 104}, 20, Color::White());
-    auto move = other.MovedStart(before, before.Size(), screen);
+    auto move = other.MovedStart(before, {before.Size(), 11, 5}, screen);
     EXPECT_EQ(move.calls, 11u);
-    EXPECT_EQ(move.keptCalls, 0u);
-    EXPECT_EQ(other.MovedStart(before, 11, screen).keptCalls, 11u);
+    EXPECT_EQ(move.marked, (std::vector<size_t>{0, 11, 5}));
 }
 #endif

@@ -153,6 +153,16 @@ TEST_F(SdlRasterStoreTest, SmallPicturesAreNotKeptAndTheFolderKeepsToItsSize)
     store.Keep(Bytes(kSvg), small);
     SDL_FreeSurface(small);
     EXPECT_FALSE(fs::exists(store.PathOf(Bytes(kSvg), 100, 100))) << "10,000 pixels rasterise faster than a file opens";
+    // Unless the drawing is long: reading it costs the same at any size.
+    const std::string longSvg = kSvg + std::string(RasterStore::MinSvgBytes, ' ');
+    small = Filled(100, 100, 0xFF0000FFu);
+    store.Keep(Bytes(longSvg), small);
+    SDL_FreeSurface(small);
+    SDL_Surface* found = store.Find(Bytes(longSvg), 100, 100);
+    ASSERT_TRUE(found) << "a small picture of a long drawing is kept";
+    EXPECT_EQ(FirstPixel(found), 0xFF0000FFu);
+    SDL_FreeSurface(found);
+    fs::remove(store.PathOf(Bytes(longSvg), 100, 100));
 
     std::vector<std::string> svgs;
     for (int i = 0; i < 4; ++i) {

@@ -4,6 +4,7 @@
 #include "Support/UIScope.h"
 #include "Toolkit/Graph.h"
 #include "Toolkit/Packages.h"
+#include "Toolkit/TextField.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowEx.h"
 
@@ -90,6 +91,22 @@ TEST_F(UIWindowsTest, AFadeTipShowsItsTextThenCallsItsCallbackAndHides)
     scope.StepFrames(90);
     EXPECT_FALSE(Tip());
     EXPECT_EQ(over, 1);
+}
+
+// A tip longer than the bubble widens it, within the screen; a short one has the package's width.
+TEST_F(UIWindowsTest, AFadeTipsBubbleFitsItsText)
+{
+    auto tips = [this] { return std::dynamic_pointer_cast<Toolkit::TextField>(scope.Driver().Find("FadeWindow.tips")); };
+    auto pane = [this] { return scope.Driver().Find("FadeWindow.bg"); };
+    UIWindows::ShowFadeTips("金币不足");
+    ASSERT_TRUE(tips() && pane());
+    const float packageWidth = pane()->Width();
+    UIWindows::ShowFadeTips("此地没有我方空闲船只，无法发起进攻（航行、贸易或探索中的船不参战）");
+    EXPECT_GT(pane()->Width(), packageWidth);
+    EXPECT_LE(tips()->TextWidth(), tips()->Width());
+    EXPECT_LE(pane()->Width(), scope.Stage().Size().x);
+    UIWindows::ShowFadeTips("金币不足");
+    EXPECT_EQ(pane()->Width(), packageWidth);
 }
 
 TEST_F(UIWindowsTest, ASecondTipCutsTheFirstShortWithoutItsCallback)

@@ -39,12 +39,14 @@ public:
     struct Move {
         size_t calls = 0;      // this frame's first calls that draw the other's first ...
         size_t otherCalls = 0; // ... calls moved, cut where no clip is in force
-        size_t keptCalls = 0;  // this frame's first calls that draw the other's first `keep`; 0 if none do
+        // For each of the other's first marks[k] calls asked about, this frame's first calls
+        // that draw them moved; 0 where the start falls short of them.
+        std::vector<size_t> marked;
         float scale = 1;
         Toolkit::Vec2 offset;
     };
     // The longest such start (calls == 0: none).
-    Move MovedStart(const DrawList& other, size_t keep, const Toolkit::Rect& screen) const;
+    Move MovedStart(const DrawList& other, const std::vector<size_t>& marks, const Toolkit::Rect& screen) const;
     size_t Size() const { return m_Commands.size(); }
     bool Empty() const { return m_Commands.empty(); }
     bool operator==(const DrawList& other) const;
@@ -69,7 +71,8 @@ private:
     // Call i is the other's call j drawn `scale` times as large, shifted by `offset`.
     bool MovedCall(size_t i, const DrawList& other, size_t j, float scale, Toolkit::Vec2 offset) const;
     // How far this frame begins as the other moved so.
-    Move MatchMoved(const DrawList& other, size_t keep, const Toolkit::Rect& screen, float scale, Toolkit::Vec2 offset) const;
+    Move MatchMoved(const DrawList& other, const std::vector<size_t>& marks, const Toolkit::Rect& screen, float scale,
+                    Toolkit::Vec2 offset) const;
 
     std::vector<Command> m_Commands;
     std::string m_Text;                 // texts and image keys, one after another

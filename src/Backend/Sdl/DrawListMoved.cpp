@@ -90,8 +90,8 @@ bool DrawList::MovedCall(size_t i, const DrawList& other, size_t j, float scale,
     return false;
 }
 
-DrawList::Move DrawList::MatchMoved(const DrawList& other, size_t keep, const Toolkit::Rect& screen, float scale,
-                                    Toolkit::Vec2 offset) const
+DrawList::Move DrawList::MatchMoved(const DrawList& other, const std::vector<size_t>& marks, const Toolkit::Rect& screen,
+                                    float scale, Toolkit::Vec2 offset) const
 {
     // Both frames' calls are seen where the other frame drew: this frame's moved back. A
     // pixel more each way, as pictures are drawn on whole pixels.
@@ -104,12 +104,16 @@ DrawList::Move DrawList::MatchMoved(const DrawList& other, size_t keep, const To
             r = {(r.x - offset.x) / scale, (r.y - offset.y) / scale, r.width / scale, r.height / scale};
         return Touches({r.x - 1, r.y - 1, r.width + 2, r.height + 2}, screen);
     };
-    Move move{0, 0, 0, scale, offset};
+    Move move{0, 0, std::vector<size_t>(marks.size(), 0), scale, offset};
     size_t i = 0;
     int depth = 0;
+    auto mark = [&](size_t j) {
+        for (size_t k = 0; k < marks.size(); ++k)
+            if (marks[k] == j && depth == 0)
+                move.marked[k] = i;
+    };
     for (size_t j = 0; j < other.m_Commands.size(); ++j) {
-        if (j == keep && depth == 0)
-            move.keptCalls = i;
+        mark(j);
         if (!shows(other, j, false))
             continue;
         while (i < m_Commands.size() && !shows(*this, i, true))
@@ -123,12 +127,11 @@ DrawList::Move DrawList::MatchMoved(const DrawList& other, size_t keep, const To
             move.otherCalls = j + 1;
         }
     }
-    if (keep == other.m_Commands.size() && depth == 0)
-        move.keptCalls = i;
+    mark(other.m_Commands.size());
     return move;
 }
 
-DrawList::Move DrawList::MovedStart(const DrawList& other, size_t keep, const Toolkit::Rect& screen) const
+DrawList::Move DrawList::MovedStart(const DrawList& other, const std::vector<size_t>& marks, const Toolkit::Rect& screen) const
 {
     // The other's first picture or text in view fixes the move, with the call of this frame
     // that draws the same thing.
@@ -157,7 +160,7 @@ DrawList::Move DrawList::MovedStart(const DrawList& other, size_t keep, const To
         if (!(scale >= 0.25f && scale <= 4))
             continue;
         Toolkit::Vec2 offset{c.rect.x - o.rect.x * scale, c.rect.y - o.rect.y * scale};
-        Move move = MatchMoved(other, keep, screen, scale, offset);
+        Move move = MatchMoved(other, marks, screen, scale, offset);
         // The start must reach past the call that fixed the move.
         if (move.otherCalls > anchor && move.otherCalls > best.otherCalls)
             best = move;

@@ -81,6 +81,11 @@ std::string RasterStore::PathOf(std::span<const uint8_t> svg, int width, int hei
     return PathOf(KeyOf(svg, width, height), width, height);
 }
 
+bool RasterStore::WorthKeeping(size_t svgBytes, int width, int height)
+{
+    return static_cast<int64_t>(width) * height >= MinPixels || svgBytes >= MinSvgBytes;
+}
+
 std::string RasterStore::PathOf(uint64_t key, int width, int height) const
 {
     return fmt::format("{}{:016x}-{}x{}{}", m_Folder, key, width, height, kSuffix);
@@ -88,7 +93,7 @@ std::string RasterStore::PathOf(uint64_t key, int width, int height) const
 
 SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int height)
 {
-    if (!Enabled() || !Readable(width, height) || static_cast<int64_t>(width) * height < MinPixels)
+    if (!Enabled() || !Readable(width, height) || !WorthKeeping(svg.size(), width, height))
         return nullptr;
     const uint64_t key = KeyOf(svg, width, height);
     const std::string path = PathOf(key, width, height);
@@ -127,7 +132,7 @@ SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int heig
 void RasterStore::Keep(std::span<const uint8_t> svg, SDL_Surface* rgba)
 {
     if (!Enabled() || !rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !Readable(rgba->w, rgba->h) ||
-        static_cast<int64_t>(rgba->w) * rgba->h < MinPixels)
+        !WorthKeeping(svg.size(), rgba->w, rgba->h))
         return;
     const uint64_t key = KeyOf(svg, rgba->w, rgba->h);
     const std::string path = PathOf(key, rgba->w, rgba->h);

@@ -12,12 +12,14 @@ namespace Kestrola::Vexo::Backend {
 // pictures from their pixels instead of rasterising them again. A picture is found by a
 // hash of its SVG's bytes and its pixel size; the file says both again and its length must
 // match, else it is not used (and removed). The folder holds at most maxBytes: past that
-// the pictures used longest ago go. Only pictures of at least MinPixels are kept: smaller
-// ones rasterise faster than a file is opened.
+// the pictures used longest ago go. Only pictures of at least MinPixels, or drawn by an SVG
+// of at least MinSvgBytes, are kept: smaller ones rasterise faster than a file is opened,
+// but a long drawing costs its reading whatever the size it is drawn at.
 class RasterStore {
 public:
     static constexpr size_t DefaultBytes = size_t{64} << 20;
     static constexpr int64_t MinPixels = 128 * 128;
+    static constexpr size_t MinSvgBytes = 4096;
 
     // An empty folder keeps nothing.
     explicit RasterStore(std::string folder = {}, size_t maxBytes = DefaultBytes);
@@ -32,6 +34,7 @@ public:
     std::string PathOf(std::span<const uint8_t> svg, int width, int height) const;
 
 private:
+    static bool WorthKeeping(size_t svgBytes, int width, int height);
     std::string PathOf(uint64_t key, int width, int height) const;
     void Trim();
 

@@ -8,7 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Kestrola::Vexo::Backend {
 
@@ -62,10 +68,26 @@ SdlFonts::SdlFonts(const std::string& fontPath)
         if (CanOpen(found))
             m_Path = found;
     }
-    if (m_Path.empty())
+    if (m_Path.empty()) {
         Engine::Log::Error("No font found; texts are not drawn");
-    else
-        Engine::Log::Debug("Font: {}", m_Path);
+        return;
+    }
+    Engine::Log::Debug("Font: {}", m_Path);
+    // Read through a file, each face's every glyph costs a seek and a read of the system;
+    // mapped, the faces read the font's pages in place (only those they touch come in).
+    if (int fd = open(m_Path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+            void* mapped = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                // Glyphs lie all over the file: no page is brought in for its neighbours.
+                madvise(mapped, static_cast<size_t>(st.st_size), MADV_RANDOM);
+                m_Mapped = mapped;
+                m_MappedBytes = static_cast<size_t>(st.st_size);
+            }
+        }
+        close(fd);
+    }
 }
 
 SdlFonts::~SdlFonts()
@@ -73,6 +95,8 @@ SdlFonts::~SdlFonts()
     for (auto& [size, face] : m_Faces)
         TTF_CloseFont(face);
     m_Faces.clear();
+    if (m_Mapped)
+        munmap(m_Mapped, m_MappedBytes);
     if (TTF_WasInit())
         TTF_Quit();
 }
@@ -85,7 +109,8 @@ _TTF_Font* SdlFonts::Face(float pixelSize) const
     auto it = m_Faces.find(size);
     if (it != m_Faces.end())
         return it->second;
-    TTF_Font* face = TTF_OpenFont(m_Path.c_str(), size);
+    SDL_RWops* mapped = m_Mapped ? SDL_RWFromConstMem(m_Mapped, static_cast<int>(m_MappedBytes)) : nullptr;
+    TTF_Font* face = mapped ? TTF_OpenFontRW(mapped, 1, size) : TTF_OpenFont(m_Path.c_str(), size);
     m_Faces.emplace(size, face);
     return face;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "Toolkit/Backend.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -33,6 +34,9 @@ public:
 
 private:
     std::string m_Path;
+    // The font file mapped into memory, shared by every face; none when it cannot be.
+    void* m_Mapped = nullptr;
+    size_t m_MappedBytes = 0;
     mutable std::map<int, _TTF_Font*> m_Faces;
     mutable std::unordered_map<uint64_t, float> m_Advances; // (size, code point) → advance
 };

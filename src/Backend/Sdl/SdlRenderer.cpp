@@ -73,6 +73,36 @@ SDL_Surface* AsRgba(SDL_Surface* loaded)
     return rgba;
 }
 
+// The RGBA32 pixels mirrored in place, left to right and top to bottom as asked.
+void Mirror(SDL_Surface* s, bool flipX, bool flipY)
+{
+    if (!flipX && !flipY)
+        return;
+    SDL_LockSurface(s);
+    auto row = [&](int y) {
+        return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+    };
+    for (int y = 0; flipX && y < s->h; ++y)
+        std::reverse(row(y), row(y) + s->w);
+    for (int y = 0; flipY && y < s->h / 2; ++y)
+        std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+    SDL_UnlockSurface(s);
+}
+
+// The RGBA32 pixels' alpha times alpha / 255.
+void ScaleAlpha(SDL_Surface* s, Uint8 alpha)
+{
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8& a = row[static_cast<size_t>(x) * 4 + 3];
+            a = static_cast<Uint8>((a * alpha + 127) / 255);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
 enum Cell : uint8_t { ClearCell = 0, OpaqueCell = 1, MixedCell = 2 };
 
 // How each cell of the picture looks through: clear, opaque or mixed.
@@ -337,26 +367,47 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
         DropKept();
     }
     const size_t same = frame.CommonStart(before);
-    // A frame beginning otherwise than the last: maybe the view moved.
+    // A frame beginning otherwise than the last: maybe the view moved. Asked where the kept
+    // calls and the steady starts of the last frame fall in this one.
     DrawList::Move move;
-    if (!before.Empty() && (m_KeepCalls > same || same < MinKeptCalls))
-        move = frame.MovedStart(before, m_KeepCalls, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    if (!before.Empty() && (m_KeepCalls > same || same < MinKeptCalls)) {
+        std::vector<size_t> marks{m_KeepCalls};
+        marks.insert(marks.end(), m_Steady.begin(), m_Steady.end() - 1);
+        move = frame.MovedStart(before, marks, {0, 0, static_cast<float>(w), static_cast<float>(h)});
+    }
     // While the view zooms, pictures already made at some size stand in for the sizes the
     // zoom passes through; their own are made once it is still.
     m_Zooming = move.calls > 0 && move.scale != 1;
+    const bool moved = move.calls > same;
+    // Where the last frame's first calls fall in this one, as far as this one draws them alike.
+    auto image = [&](size_t mark, size_t k) {
+        if (!moved)
+            return std::min(mark, same);
+        return mark >= move.otherCalls ? move.calls : move.marked[k];
+    };
     if (m_KeepCalls > same) {
         // The kept pixels serve while their calls still begin the frame, moved or not; once
         // not, never again.
-        if (!MoveKept(frame, move, w, h))
+        if (!MoveKept(frame, move, move.calls > 0 ? move.marked[0] : 0, w, h))
             DropKept();
     } else if (m_KeepApprox && ++m_StillFrames >= RestFrames) {
         // The view is still again: what moved pixels stood in for is drawn afresh.
         DropKept();
     }
+    // This frame begins with the last one's calls drawn alike (the same, or moved as the
+    // view moved) up to drawnAlike. A start is steady once it has begun SteadyFrames frames
+    // running so; a frame with none before counts as steady throughout.
+    const size_t drawnAlike = std::max(same, move.calls);
+    std::array<size_t, SteadyFrames> steady;
+    for (size_t k = 0; k < steady.size(); ++k)
+        steady[k] = before.Empty() ? frame.Size() : k == 0 ? drawnAlike : std::min(drawnAlike, image(m_Steady[k - 1], k));
+    m_Steady = steady;
     size_t from = m_Keep ? m_KeepCalls : 0;
-    // The keep grows to what this frame begins with as the last did, or moved as it moved,
-    // which the next frame of a pan most likely begins with too.
-    const size_t grow = std::max(same, move.calls);
+    // The keep grows over steady calls only: what changes now and then (a boat far out of
+    // view following its voyage every few frames) would make the kept pixels useless the
+    // next time it changes. While too little is steady to be worth keeping (just after a
+    // change early in the frame, most often a change made once), it takes all drawn alike.
+    const size_t grow = std::min(drawnAlike, steady.back() >= MinKeptCalls ? steady.back() : drawnAlike);
     if (grow >= MinKeptCalls && grow > from) {
         if (!m_Keep) {
             m_Keep = SDL_CreateTexture(m_Renderer, m_PixelFormat, SDL_TEXTUREACCESS_TARGET, w, h);
@@ -390,9 +441,9 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
     m_Zooming = false;
 }
 
-bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, int width, int height)
+bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, size_t keptCalls, int width, int height)
 {
-    if (!m_Keep || m_KeepCalls < MinKeptCalls || move.keptCalls == 0)
+    if (!m_Keep || m_KeepCalls < MinKeptCalls || keptCalls == 0)
         return false;
     // Kept pixel k shows this frame's point scale * k + offset; they go to whole pixels.
     const float scale = move.scale * m_KeepScale;
@@ -425,14 +476,14 @@ bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, in
                                 static_cast<float>(band.h)};
         m_Clips.clear();
         ApplyClip();
-        frame.Replay(*this, 0, move.keptCalls);
+        frame.Replay(*this, 0, keptCalls);
     }
     m_Bound.reset();
     m_Clips.clear();
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     std::swap(m_Keep, m_Spare);
-    m_KeepCalls = move.keptCalls;
+    m_KeepCalls = keptCalls;
     // The pixels copied now show point p at (p - offset') / scale' of the new kept pixels.
     m_KeepScale = scale * static_cast<float>(width) / static_cast<float>(to.w);
     m_KeepOffset = offset - Toolkit::Vec2{static_cast<float>(to.x), static_cast<float>(to.y)} * m_KeepScale;
@@ -525,8 +576,7 @@ bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int
     return true;
 }
 
-SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter,
-                                           ImageSlot& slot)
+SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, ImageSlot& slot)
 {
     if (!slot.sourceTried) {
         slot.sourceTried = true;
@@ -536,8 +586,10 @@ SdlRenderer::Raster* SdlRenderer::FromFile(const Toolkit::ImageDef& image, const
                 Engine::Log::Warning("UI image {}: {} cannot be read; a placeholder stands in", image.key, image.file);
             slot.source = SurfaceFrom(Toolkit::DrawPlaceholder(PixelSide(image.size.x), PixelSide(image.size.y), image.key));
         }
-        if (slot.source)
-            ApplyFilter(slot.source, filter);
+        if (slot.source) {
+            ApplyFilter(slot.source, style.filter);
+            Mirror(slot.source, style.flipX, style.flipY);
+        }
     }
     if (!slot.source)
         return nullptr;
@@ -551,11 +603,13 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
 {
     const auto& f = style.filter;
     bool artScaled = image.art && !image.IsSvg();
-    std::string key = fmt::format("{}|{:g}|{:g}|{:g}|{:.2f}", image.key, f.brightness, f.contrast, f.saturation,
-                                  artScaled ? style.pixelsPerUnit : 0.0f);
+    // A mirrored picture is kept mirrored: SDL copies a flipped texture through a scratch
+    // surface each time, half again the cost of a plain copy.
+    std::string key = fmt::format("{}|{:g}|{:g}|{:g}|{:.2f}|{:d}{:d}", image.key, f.brightness, f.contrast, f.saturation,
+                                  artScaled ? style.pixelsPerUnit : 0.0f, style.flipX, style.flipY);
     ImageSlot& slot = m_Images[key];
     Raster* fixed = nullptr;
-    if (!IsVector(image) && (fixed = FromFile(image, f, slot)))
+    if (!IsVector(image) && (fixed = FromFile(image, style, slot)))
         return fixed;
     if (!IsVector(image) && !image.art)
         return nullptr;
@@ -576,8 +630,10 @@ const SdlRenderer::Raster* SdlRenderer::ImageRaster(const Toolkit::ImageDef& ima
         return &*nearest;
     }
     SDL_Surface* pixels = Rasterise(image, style, width, height);
-    if (pixels)
+    if (pixels) {
         ApplyFilter(pixels, f);
+        Mirror(pixels, style.flipX, style.flipY);
+    }
     bool added = AddRaster(slot, pixels, width, height, true);
     if (pixels)
         SDL_FreeSurface(pixels);
@@ -637,22 +693,18 @@ void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect&
     SDL_SetTextureBlendMode(raster->texture, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(raster->texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(raster->texture, Byte(tint.a));
-    int flip = (style.flipX ? SDL_FLIP_HORIZONTAL : 0) | (style.flipY ? SDL_FLIP_VERTICAL : 0);
     bool sized = raster->fits && raster->width == width && raster->height == height;
-    if (sized && flip == 0 && raster->Cut() && Byte(tint.a) == 255) {
+    if (sized && raster->Cut() && Byte(tint.a) == 255) {
         DrawCells(*raster, static_cast<int>(left), static_cast<int>(top));
         return;
     }
-    if (sized && flip == 0) {
+    if (sized) {
         SDL_Rect r{static_cast<int>(left), static_cast<int>(top), width, height};
         SDL_RenderCopy(m_Renderer, raster->texture, nullptr, &r);
         return;
     }
-    SDL_FRect r = sized ? SDL_FRect{left, top, static_cast<float>(width), static_cast<float>(height)} : ToSdl(rect);
-    if (flip == 0)
-        SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
-    else
-        SDL_RenderCopyExF(m_Renderer, raster->texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_FRect r = ToSdl(rect);
+    SDL_RenderCopyF(m_Renderer, raster->texture, nullptr, &r);
 }
 
 // The opaque parts copied, then the mixed ones blended: one change of blend mode each.
@@ -670,25 +722,49 @@ void SdlRenderer::DrawCells(const Raster& raster, int left, int top)
     }
 }
 
-const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixelSize)
+const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, float fontSize, SDL_Color color)
 {
-    std::string key = std::to_string(pixelSize) + "|" + std::string(line);
+    std::string key = fmt::format("{:.2f}|{:02x}{:02x}{:02x}{:02x}|{}", fontSize, color.r, color.g, color.b, color.a, line);
     if (auto it = m_Texts.find(key); it != m_Texts.end()) {
         m_TextAges.splice(m_TextAges.begin(), m_TextAges, it->second.age);
         return &it->second;
     }
+    // The face is the nearest whole pixel size. What it renders is kept scaled to the size
+    // asked for, where that differs by a pixel or more.
+    const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize)), 4, 256);
     TTF_Font* face = m_Fonts.Face(static_cast<float>(pixelSize));
     if (!face)
         return nullptr;
     std::string text(line);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface)
+    // Rendered in its colour and see-through as asked: a texture drawn with a colour or alpha
+    // modulation, or scaled as it is drawn, takes SDL's slow blending path, ten times the
+    // cost of a plain blend.
+    SDL_Surface* rgba = AsRgba(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
+    if (!rgba)
         return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
-    TextEntry entry{texture, surface->w, surface->h, {}};
-    SDL_FreeSurface(surface);
+    const float s = fontSize / static_cast<float>(pixelSize);
+    const auto w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
+    if (std::abs(w * (s - 1)) >= 1 || std::abs(h * (s - 1)) >= 1) {
+        SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(std::lround(w * s))),
+                                                            std::max(1, static_cast<int>(std::lround(h * s))), 32,
+                                                            SDL_PIXELFORMAT_RGBA32);
+        if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) != 0) {
+            SDL_FreeSurface(sized);
+            sized = nullptr;
+        }
+        SDL_FreeSurface(rgba);
+        rgba = sized;
+        if (!rgba)
+            return nullptr;
+    }
+    if (color.a != 255)
+        ScaleAlpha(rgba, color.a);
+    SDL_Texture* texture = TextureOf(m_Renderer, m_TextureFormat, rgba, true);
+    TextEntry entry{texture, rgba->w, rgba->h, {}};
+    SDL_FreeSurface(rgba);
     if (!texture)
         return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (m_Texts.size() >= TextCacheSize) {
         auto oldest = m_Texts.find(m_TextAges.back());
         SDL_DestroyTexture(oldest->second.texture);
@@ -702,17 +778,15 @@ const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, int pixel
 
 void SdlRenderer::DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, float fontSize, Toolkit::Color color)
 {
-    int size = std::clamp(static_cast<int>(std::lround(std::isfinite(fontSize) ? fontSize : 0.0f)), 4, 256);
-    const TextEntry* entry = Text(utf8Line, size);
+    if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y))
+        return;
+    fontSize = std::isfinite(fontSize) ? fontSize : 0.0f;
+    const TextEntry* entry = Text(utf8Line, fontSize, SDL_Color{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)});
     if (!entry)
         return;
-    SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(entry->texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(entry->texture, Byte(color.a));
-    // The face is the nearest whole pixel size; scale the texture to the size asked for.
-    float s = fontSize / static_cast<float>(size);
-    SDL_FRect r{topLeft.x, topLeft.y, static_cast<float>(entry->width) * s, static_cast<float>(entry->height) * s};
-    SDL_RenderCopyF(m_Renderer, entry->texture, nullptr, &r);
+    // On whole pixels, so it is copied as it was made.
+    SDL_Rect r{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), entry->width, entry->height};
+    SDL_RenderCopy(m_Renderer, entry->texture, nullptr, &r);
 }
 
 void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color)

@@ -5,8 +5,10 @@
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
+#include <SDL_pixels.h>
 #include <SDL_rect.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <optional>
@@ -47,8 +49,9 @@ public:
     void PopClip() override;
 
     // Draws a frame's calls (beginning with its Clear). The pixels of the calls it begins
-    // with as the frame before did are kept, so what stays the same (the chart under a
-    // window) is copied rather than drawn again. When those calls all moved alike (the chart
+    // with as the frames before did, for SteadyFrames frames running, are kept, so what stays
+    // the same (the chart under a window) is copied rather than drawn again. When those calls
+    // all moved alike (the chart
     // panned or zoomed), the kept pixels are moved so and only what the move uncovered is
     // drawn; pixels moved by parts of a pixel or scaled stand in until the view has been
     // still for RestFrames frames, then are drawn afresh.
@@ -62,6 +65,8 @@ public:
     bool KeptApproximately() const { return m_KeepApprox; }
     static constexpr size_t MinKeptCalls = 8;
     static constexpr int RestFrames = 4;
+    // Calls are kept once they have drawn alike this many frames running.
+    static constexpr size_t SteadyFrames = 4;
 
     // Keeps the large SVG pictures it rasterises in folder between runs and draws them from
     // there when they are asked for again (an empty folder: none kept, the default).
@@ -102,7 +107,8 @@ private:
         std::vector<SDL_Rect> mixedParts;
         bool Cut() const { return !opaqueParts.empty() || !mixedParts.empty(); }
     };
-    // An image with one filter: its file's pixels (PNG) or its rasterisations (SVG, art).
+    // An image with one filter and mirroring: its file's pixels (PNG) or its rasterisations
+    // (SVG, art).
     struct ImageSlot {
         SDL_Surface* source = nullptr; // PNG pixels, filtered; kept to make the texture again
         bool sourceTried = false;
@@ -115,18 +121,20 @@ private:
         std::list<std::string>::iterator age;
     };
     const Raster* ImageRaster(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
-    Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ColorFilter& filter, ImageSlot& slot);
+    Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, ImageSlot& slot);
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     // scratch: the pixels are the caller's to drop, and may be changed on the way.
     bool AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int height, bool scratch);
     void DrawCells(const Raster& raster, int left, int top);
     void Evict();
-    const TextEntry* Text(std::string_view line, int pixelSize);
+    // The line rendered in that colour at that size, kept.
+    const TextEntry* Text(std::string_view line, float fontSize, SDL_Color color);
     void ApplyClip();
     // Moves the kept pixels as the frame's first calls moved from the last frame's and draws
-    // what that uncovers; false when they did not all move alike, or too little stays.
-    bool MoveKept(const DrawList& frame, const DrawList::Move& move, int width, int height);
+    // what that uncovers (keptCalls: the frame's first calls that draw the kept ones moved);
+    // false when they did not all move alike, or too little stays.
+    bool MoveKept(const DrawList& frame, const DrawList::Move& move, size_t keptCalls, int width, int height);
     void DropKept();
     // The rasterisations and stand-ins of a frame count from here.
     void BeginFrame();
@@ -153,6 +161,8 @@ private:
     int m_KeepWidth = 0, m_KeepHeight = 0;
     size_t m_KeepCalls = 0;
     size_t m_KeptCalls = 0;
+    // The last frame's starts that had drawn alike 1, 2, ... SteadyFrames frames running.
+    std::array<size_t, SteadyFrames> m_Steady{};
     // Where the kept pixels show what their calls draw: a calls' point p is at kept pixel
     // (p - offset) / scale; exact pixels have scale 1 and offset 0.
     float m_KeepScale = 1;

@@ -197,6 +197,7 @@ bool BoatData::RepairBoat(float blood)
 void BoatData::ChangeBoatState(BoatState boatState)
 {
     m_eCurBoatState = boatState;
+    BoatLogic::NoteState(*this);
     Common::Messenger<>::Broadcast(MessengerEventDef::LAND_BOAT_STATE, MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
@@ -208,6 +209,7 @@ void BoatData::DestroyBoat()
     }
     ReleaseTimer();
     m_eCurBoatState = BoatState::None;
+    BoatLogic::NoteState(*this);
 }
 
 void BoatData::ReleaseTimer()

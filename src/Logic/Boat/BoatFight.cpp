@@ -4,6 +4,7 @@
 #include "Engine/Log.h"
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BoatFree.h"
+#include "Logic/Boat/BoatLogic.h"
 #include "Logic/GameRandom.h"
 #include "Logic/Land/LandLogic.h"
 #include "Logic/Time/TimeLogic.h"
@@ -99,6 +100,7 @@ void BoatData::StopFight()
     m_CustomTimer.Stop();
     RemoveTempBuffEvent();
     m_eCurBoatState = BoatState::Free;
+    BoatLogic::NoteState(*this);
     if (!m_CurWorkData)
         return;
     if (auto* free = dynamic_cast<BoatFree*>(m_CurWorkData.get()))

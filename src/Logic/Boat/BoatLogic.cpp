@@ -25,6 +25,7 @@ std::vector<std::shared_ptr<CannonData>> BoatLogic::s_AllCannonList;
 BoatLogic::BoatList BoatLogic::s_BoatDataList;
 std::unordered_map<int32_t, BoatLogic::BoatList> BoatLogic::s_BoatsByWorkLand;
 uint64_t BoatLogic::s_FleetOrder = 0;
+FleetRoll BoatLogic::s_Roll;
 std::vector<std::shared_ptr<BuildingBoatData>> BoatLogic::s_BuildingBoatList;
 int32_t BoatLogic::s_BoatLimitNum = 0;
 int32_t BoatLogic::s_BoatSerial = 0;
@@ -55,6 +56,7 @@ void BoatLogic::OnDestroy()
     for (const auto& boat : s_BoatDataList)
         boat->m_FleetOrder = 0;
     s_BoatsByWorkLand.clear();
+    s_Roll.Clear();
     for (const auto& boat : s_BoatDataList)
         boat->DestroyBoat();
     s_BoatDataList.clear();
@@ -68,6 +70,7 @@ void BoatLogic::AddNewBoat(const std::shared_ptr<BoatData>& boat)
 {
     s_BoatDataList.push_back(boat);
     boat->m_FleetOrder = ++s_FleetOrder;
+    s_Roll.Join(boat->m_FleetOrder, boat->CurBoatState(), boat->WorkLandId());
     ListUnderWorkLand(*boat);
     Common::Messenger<std::shared_ptr<BoatData>>::Broadcast(MessengerEventDef::MAINLAND_REFRESH_BOAT, boat,
                                                             MessengerMode::DONT_REQUIRE_LISTENER);
@@ -99,6 +102,7 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
     auto it = std::find(s_BoatDataList.begin(), s_BoatDataList.end(), boat);
     if (it == s_BoatDataList.end())
         return false;
+    s_Roll.Leave(static_cast<size_t>(it - s_BoatDataList.begin()), boat);
     s_BoatDataList.erase(it);
     Unlist(*boat);
     boat->m_FleetOrder = 0;
@@ -133,10 +137,17 @@ void BoatLogic::ListUnderWorkLand(BoatData& boat)
     std::shared_ptr<BoatData> held = boat.shared_from_this();
     Unlist(boat);
     boat.m_ListedLandId = boat.WorkLandId();
+    s_Roll.SetWorkLand(boat.m_FleetOrder, boat.m_ListedLandId);
     auto& boats = s_BoatsByWorkLand[boat.m_ListedLandId];
     auto at = std::upper_bound(boats.begin(), boats.end(), boat.m_FleetOrder,
                                [](uint64_t order, const auto& b) { return order < b->m_FleetOrder; });
     boats.insert(at, std::move(held));
+}
+
+void BoatLogic::NoteState(const BoatData& boat)
+{
+    if (boat.m_FleetOrder != 0)
+        s_Roll.SetState(boat.m_FleetOrder, boat.CurBoatState());
 }
 
 BoatLogic::BoatList BoatLogic::GetFreeBoatByLandId(int32_t landId)

@@ -6,6 +6,7 @@
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Boat/BuildingBoatData.h"
 #include "Logic/Boat/CannonData.h"
+#include "Logic/Boat/FleetRoll.h"
 #include "Logic/Time/CustomTimer.h"
 
 #include <cstdint>
@@ -65,6 +66,10 @@ public:
     static void UpdateAllBoatProperty();
 
     static const BoatList& CurAllBoatDataList() { return s_BoatDataList; }
+    // The fleet as it stands now, walked without copying it (see FleetRoll::Walk).
+    static FleetRoll::Walk WalkFleet() { return FleetRoll::Walk(s_Roll, s_BoatDataList); }
+    static size_t CountInState(Common::BoatState state) { return s_Roll.CountInState(state); }
+    static const FleetRoll& Roll() { return s_Roll; }
     static const std::vector<std::shared_ptr<BoatBaseData>>& AllBoatTypeBaseList() { return s_AllBoatList; }
     static const std::vector<std::shared_ptr<BuildingBoatData>>& AllBuildingBoatList() { return s_BuildingBoatList; }
     static const std::vector<std::shared_ptr<CannonData>>& AllCannons() { return s_AllCannonList; }
@@ -82,6 +87,8 @@ private:
     // Moves the boat to the list of the land it works at now.
     static void ListUnderWorkLand(BoatData& boat);
     static void Unlist(const BoatData& boat);
+    // The boat's state changed.
+    static void NoteState(const BoatData& boat);
     static void CheckBuildBoatEvent();
     static void OnBuildNewBoat(const std::shared_ptr<BoatData>& boat);
     static bool InFleet(const std::shared_ptr<BoatData>& boat);
@@ -93,6 +100,8 @@ private:
     // The same boats by the land they work at, each list in fleet order; looked up only.
     static std::unordered_map<int32_t, BoatList> s_BoatsByWorkLand;
     static uint64_t s_FleetOrder;
+    // The same boats' states and work lands, in the same order.
+    static FleetRoll s_Roll;
     static std::vector<std::shared_ptr<BuildingBoatData>> s_BuildingBoatList;
     static int32_t s_BoatLimitNum;
     static int32_t s_BoatSerial;

@@ -51,6 +51,9 @@ LandData::LandData(int32_t nLandId) : LandBaseDate(nLandId)
     }
     CheckUnLockProduct();
     CheckUnLockBuff();
+    m_ExploreNeed = ProductNeed();
+    m_OffersProduct = hasUnlockProduct();
+    m_ToldExploreState = ExploreState();
 }
 
 // ---- counters ----
@@ -62,6 +65,7 @@ void LandData::UpdateExplore(uint64_t explore)
     CheckUnLockBuff();
     LandLogic::CheckLandUnlock(*this);
     CheckCanBuildState();
+    NoteExploreState();
 }
 
 void LandData::UpdateHuman(uint64_t human)
@@ -78,6 +82,7 @@ void LandData::UpdateProsperity(uint64_t nValue)
     LandBaseDate::UpdateProsperity(nValue);
     CheckUnLockProduct();
     CheckUnLockBuff();
+    NoteExploreState();
 }
 
 void LandData::UpdateBribery(uint64_t nValue)
@@ -85,6 +90,7 @@ void LandData::UpdateBribery(uint64_t nValue)
     LandBaseDate::UpdateBribery(nValue);
     CheckUnLockProduct();
     CheckUnLockBuff();
+    NoteExploreState();
 }
 
 uint64_t LandData::HireProsperityIncreaseBuff(uint64_t prosperity) const
@@ -103,12 +109,58 @@ uint64_t LandData::ProsperityIncreaseBuff(uint64_t prosperity) const
 
 void LandData::CheckUnLockProduct()
 {
+    bool offered = false;
     for (auto& product : m_ProductList) {
         const auto& row = product.LandProductInfo();
         if (!product.IsLock() && m_Explore >= row.SearchParam() && m_Prosperity >= row.ProsperityParam() &&
-            m_Bribery >= row.BriberyParam())
+            m_Bribery >= row.BriberyParam()) {
             product.Unlock();
+            offered = true;
+        }
     }
+    if (offered) {
+        m_OffersProduct = true;
+        m_ExploreNeed = std::max(ProductNeed(), m_FogNeed);
+    }
+}
+
+uint64_t LandData::ProductNeed() const
+{
+    uint64_t need = 0;
+    for (const auto& product : m_ProductList)
+        if (!product.IsLock())
+            need = std::max(need, product.LandProductInfo().SearchParam());
+    return need;
+}
+
+bool LandData::WantsExplore() const
+{
+    return static_cast<float>(m_Explore) < Data::StaticData::CommonMgr().GetCommonValue(CommonType::BuildSettlementSearch) ||
+           m_Explore < m_ExploreNeed;
+}
+
+void LandData::SetFogNeed(uint64_t need)
+{
+    if (need == m_FogNeed)
+        return;
+    m_FogNeed = need;
+    m_ExploreNeed = std::max(ProductNeed(), m_FogNeed);
+    NoteExploreState();
+}
+
+uint8_t LandData::ExploreState() const
+{
+    return static_cast<uint8_t>((m_OffersProduct ? 1 : 0) | (WantsExplore() ? 2 : 0));
+}
+
+void LandData::NoteExploreState()
+{
+    const uint8_t state = ExploreState();
+    if (state == m_ToldExploreState)
+        return;
+    m_ToldExploreState = state;
+    Common::Messenger<int32_t>::Broadcast(Common::MessengerEventDef::LAND_EXPLORE_STATE, m_nLandId,
+                                          Common::MessengerMode::DONT_REQUIRE_LISTENER);
 }
 
 void LandData::CheckUnLockBuff()

@@ -48,6 +48,12 @@ public:
     void CheckUnLockProduct();
     void CheckUnLockBuff();
     bool hasUnlockProduct() const;
+    // More exploring would still open something here: the settlement threshold, a product
+    // not yet offered or a closed fog over the land. Kept as they change, not rescanned.
+    bool WantsExplore() const;
+    // The highest need of the closed fogs over the land (0 when none); the land map sets it
+    // whenever its closed fogs change.
+    void SetFogNeed(uint64_t need);
 
     // The next unit a trade boat with this cargo loads, or none when the land offers the
     // boat nothing more.
@@ -78,10 +84,19 @@ private:
     // The land's people as strength plus one measure summed over its Free boats.
     template <typename Measure>
     uint64_t SumFreeBoats(Measure measure) const;
+    // Broadcasts LAND_EXPLORE_STATE when hasUnlockProduct or WantsExplore changed since it
+    // was last told.
+    void NoteExploreState();
+    uint8_t ExploreState() const;
+    uint64_t ProductNeed() const;
 
     std::vector<LandBuffData> m_BuffList;
     std::vector<ProductData> m_ProductList;
     Common::LandBuildProcess m_CurLandBuildProcess = Common::LandBuildProcess::None;
+    uint64_t m_ExploreNeed = 0; // the most exploring a product not yet offered or a closed fog asks
+    uint64_t m_FogNeed = 0;
+    bool m_OffersProduct = false; // hasUnlockProduct, kept: a product once offered stays so
+    uint8_t m_ToldExploreState = 0;
 };
 
 } // namespace Kestrola::Vexo::Logic::Land

@@ -73,6 +73,7 @@ void LandLogic::OnDestroy()
         if (land->CurBuildData())
             land->CurBuildData()->ReleaseTimers();
     s_MainLandId = 0;
+    ++s_LandsVersion;
     s_dicLandMap.clear();
     s_LandList.clear();
     s_SortedLandList.clear();
@@ -87,6 +88,8 @@ void LandLogic::AddLand(int32_t landId)
     if (s_dicLandMap.contains(landId))
         return;
     auto land = std::make_shared<LandData>(landId);
+    ++s_LandsVersion;
+    land->SetFogNeed(FogNeedOf(landId));
     s_dicLandMap.emplace(landId, land);
     // After the lands of the same sort id, so those keep the order they came in.
     auto at = std::upper_bound(s_SortedLandList.begin(), s_SortedLandList.end(), SortId(*land),
@@ -137,6 +140,17 @@ void LandLogic::CheckUnlockFog()
         if (!land || !Reaches(land->Explore(), fog->Explore()))
             s_LockFogList.push_back(fog);
     }
+    for (const auto& land : s_LandList)
+        land->SetFogNeed(FogNeedOf(land->CurLandId()));
+}
+
+uint64_t LandLogic::FogNeedOf(int32_t landId)
+{
+    uint64_t need = 0;
+    for (const FogInfo* fog : s_LockFogList)
+        if (fog->TargetLandId() == landId && fog->Explore() >= 0)
+            need = std::max(need, static_cast<uint64_t>(fog->Explore()));
+    return need;
 }
 
 void LandLogic::CheckLandUnlock(const LandData& land)
@@ -146,6 +160,9 @@ void LandLogic::CheckLandUnlock(const LandData& land)
         if (fog->IsFixed() || fog->TargetLandId() != land.CurLandId() || !Reaches(land.Explore(), fog->Explore()))
             continue;
         s_LockFogList.erase(it);
+        // The land's own exploration goes on to tell what it still wants.
+        if (auto* known = FindLandData(land.CurLandId()))
+            known->SetFogNeed(FogNeedOf(land.CurLandId()));
         OnUnlockLandList(fog->UnlockList());
         Common::Messenger<const FogInfo*>::Broadcast(MessengerEventDef::LAND_FOG_UNLOCK, fog,
                                                      MessengerMode::DONT_REQUIRE_LISTENER);

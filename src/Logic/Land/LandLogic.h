@@ -42,6 +42,9 @@ public:
     // The known lands sorted by their table sort id; equal ids keep the order they came.
     static const std::vector<std::shared_ptr<LandData>>& GetUnlockLandList() { return s_SortedLandList; }
     static const std::vector<std::shared_ptr<LandData>>& AllLandData() { return s_LandList; }
+    // Changes whenever the known lands change (one becomes known, the map is torn down), so
+    // a list made from them can be kept until then.
+    static uint64_t LandsVersion() { return s_LandsVersion; }
 
     // Shows the map at start-up, stepwise: the sea scene, the fogs, the map's UI package,
     // then LAND_MAP_START for the map view.
@@ -77,6 +80,8 @@ public:
 
 private:
     static void AddLand(int32_t landId);
+    // The land's highest closed fog need, as LandData::SetFogNeed keeps it.
+    static uint64_t FogNeedOf(int32_t landId);
     static RouteGraph& Graph();
 
     static constexpr int32_t kFirstMainLandId = 6;
@@ -90,6 +95,7 @@ private:
     static std::unique_ptr<RouteGraph> s_RouteGraph;
     static RouteCache s_Routes;
     static inline uint64_t s_LookupCount = 0;
+    static inline uint64_t s_LandsVersion = 0;
 };
 
 } // namespace Kestrola::Vexo::Logic::Land

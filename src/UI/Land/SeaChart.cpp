@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 
@@ -116,6 +117,27 @@ SeaChart::SeaChart(Vec2 pageSize, std::vector<std::vector<Vec2>> lanes, const st
             }
         m_Roses.push_back(at);
     }
+    // Each lane and rose written once: every tile they cross carries them whole.
+    for (const auto& lane : m_Lanes) {
+        if (lane.size() < 2)
+            continue;
+        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+        for (Vec2 p : lane) {
+            l = std::min(l, p.x);
+            t = std::min(t, p.y);
+            r = std::max(r, p.x);
+            b = std::max(b, p.y);
+        }
+        std::string d;
+        for (size_t i = 0; i < lane.size(); ++i)
+            fmt::format_to(std::back_inserter(d), "{}{:.1f} {:.1f}", i == 0 ? "M" : " L", lane[i].x, lane[i].y);
+        m_LaneSvgs.push_back(
+            {{l - 8, t - 8, r - l + 16, b - t + 16},
+             fmt::format(R"(<path d="{}" fill="none" stroke="#f1e7c9" stroke-opacity="0.62" stroke-width="3.4" stroke-dasharray="15 11" stroke-linecap="round"/>)",
+                         d)});
+    }
+    for (Vec2 rose : m_Roses)
+        m_RoseSvgs.push_back(Rose(rose));
     for (float y = 0; y < pageSize.y; y += TileSize)
         for (float x = 0; x < pageSize.x; x += TileSize) {
             auto image = std::make_shared<Toolkit::ImageDef>();
@@ -146,7 +168,7 @@ std::string SeaChart::TileSvg(Vec2 origin) const
             if (h % 100 >= 38)
                 continue;
             float wx = x + static_cast<float>((h >> 8) % 90), wy = y + 20 + static_cast<float>((h >> 16) % 90);
-            svg += fmt::format(R"(<path d="M{:.0f} {:.0f} q8 -8 16 0 t16 0 t16 0"/>)", wx, wy);
+            fmt::format_to(std::back_inserter(svg), R"(<path d="M{:.0f} {:.0f} q8 -8 16 0 t16 0 t16 0"/>)", wx, wy);
         }
     svg += "</g>";
     // Rhumb lines: the 32 winds from each rose across the page, the eight chief ones bolder.
@@ -159,31 +181,18 @@ std::string SeaChart::TileSvg(Vec2 origin) const
             if (!Clip(a, b, clip))
                 continue;
             bool chief = i % 4 == 0;
-            svg += fmt::format(R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="#e9e2c8" stroke-opacity="{}" stroke-width="{}"/>)",
+            fmt::format_to(std::back_inserter(svg), R"(<line x1="{:.1f}" y1="{:.1f}" x2="{:.1f}" y2="{:.1f}" stroke="#e9e2c8" stroke-opacity="{}" stroke-width="{}"/>)",
                                a.x, a.y, b.x, b.y, chief ? "0.32" : "0.18", chief ? "2.2" : "1.3");
         }
     // The sea lanes, dashed like a track; each lane whole, so its dashes meet at the cuts.
-    for (const auto& lane : m_Lanes) {
-        if (lane.size() < 2)
-            continue;
-        float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
-        for (Vec2 p : lane) {
-            l = std::min(l, p.x);
-            t = std::min(t, p.y);
-            r = std::max(r, p.x);
-            b = std::max(b, p.y);
-        }
-        if (!Overlaps({l - 8, t - 8, r - l + 16, b - t + 16}, tile))
-            continue;
-        std::string d;
-        for (size_t i = 0; i < lane.size(); ++i)
-            d += fmt::format("{}{:.1f} {:.1f}", i == 0 ? "M" : " L", lane[i].x, lane[i].y);
-        svg += fmt::format(R"(<path d="{}" fill="none" stroke="#f1e7c9" stroke-opacity="0.62" stroke-width="3.4" stroke-dasharray="15 11" stroke-linecap="round"/>)",
-                           d);
-    }
-    for (Vec2 rose : m_Roses)
+    for (const auto& [box, path] : m_LaneSvgs)
+        if (Overlaps(box, tile))
+            svg += path;
+    for (size_t i = 0; i < m_Roses.size(); ++i) {
+        const Vec2 rose = m_Roses[i];
         if (Overlaps({rose.x - kRoseRadius * 1.3f, rose.y - kRoseRadius * 1.3f, kRoseRadius * 2.6f, kRoseRadius * 2.6f}, tile))
-            svg += Rose(rose);
+            svg += m_RoseSvgs[i];
+    }
     // A graduated border round the page: two lines with bars between them.
     const Rect outer{kFrameOuter, kFrameOuter, m_PageSize.x - 2 * kFrameOuter, m_PageSize.y - 2 * kFrameOuter};
     const Rect inner{kFrameInner, kFrameInner, m_PageSize.x - 2 * kFrameInner, m_PageSize.y - 2 * kFrameInner};
@@ -191,21 +200,21 @@ std::string SeaChart::TileSvg(Vec2 origin) const
         !(tile.x > inner.x + 30 && tile.y > inner.y + 30 && tile.Right() < inner.Right() - 30 && tile.Bottom() < inner.Bottom() - 30)) {
         float band = kFrameInner - kFrameOuter;
         // Outside the border the paper's margin, so the page's edge reads as the chart's own.
-        svg += fmt::format(R"(<path fill="#dccfa8" fill-rule="evenodd" d="M0 0H{0:.0f}V{1:.0f}H0Z M{2:.0f} {3:.0f}V{5:.0f}H{4:.0f}V{3:.0f}Z"/>)",
+        fmt::format_to(std::back_inserter(svg), R"(<path fill="#dccfa8" fill-rule="evenodd" d="M0 0H{0:.0f}V{1:.0f}H0Z M{2:.0f} {3:.0f}V{5:.0f}H{4:.0f}V{3:.0f}Z"/>)",
                            m_PageSize.x, m_PageSize.y, outer.x, outer.y, outer.Right(), outer.Bottom());
         for (float x = outer.x, k = 0; x < outer.Right(); x += kTick, ++k)
             if (static_cast<int>(k) % 2 == 0)
-                svg += fmt::format(R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
+                fmt::format_to(std::back_inserter(svg), R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
                                    R"(<rect x="{0:.0f}" y="{4:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)",
                                    x, outer.y, std::min(kTick, outer.Right() - x), band, inner.Bottom());
         for (float y = outer.y, k = 0; y < outer.Bottom(); y += kTick, ++k)
             if (static_cast<int>(k) % 2 == 0)
-                svg += fmt::format(R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
+                fmt::format_to(std::back_inserter(svg), R"(<rect x="{0:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)"
                                    R"(<rect x="{4:.0f}" y="{1:.0f}" width="{2:.0f}" height="{3:.0f}" fill="#e9e2c8" fill-opacity="0.7"/>)",
                                    outer.x, y, band, std::min(kTick, outer.Bottom() - y), inner.Right());
-        svg += fmt::format(R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#4a3820" stroke-width="4"/>)",
+        fmt::format_to(std::back_inserter(svg), R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#4a3820" stroke-width="4"/>)",
                            outer.x, outer.y, outer.width, outer.height);
-        svg += fmt::format(R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#e9e2c8" stroke-width="2"/>)",
+        fmt::format_to(std::back_inserter(svg), R"(<rect x="{:.0f}" y="{:.0f}" width="{:.0f}" height="{:.0f}" fill="none" stroke="#e9e2c8" stroke-width="2"/>)",
                            inner.x, inner.y, inner.width, inner.height);
     }
     return svg + "</svg>";

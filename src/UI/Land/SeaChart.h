@@ -27,12 +27,19 @@ public:
     // The SVG of the tile whose top left corner is at origin.
     std::string TileSvg(Toolkit::Vec2 origin) const;
 
-    static constexpr float TileSize = 1024;
+    static constexpr float TileSize = 512;
 
 private:
     Toolkit::Vec2 m_PageSize;
     std::vector<std::vector<Toolkit::Vec2>> m_Lanes;
     std::vector<Toolkit::Vec2> m_Roses;
+    // Each lane's SVG element with the box it reaches into, and each rose's.
+    struct LaneSvg {
+        Toolkit::Rect box;
+        std::string path;
+    };
+    std::vector<LaneSvg> m_LaneSvgs;
+    std::vector<std::string> m_RoseSvgs;
     std::vector<Tile> m_Tiles;
 };
 
