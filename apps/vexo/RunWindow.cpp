@@ -33,6 +33,9 @@ namespace {
 
 // Steps a display frame may run after a stall, to catch up; time beyond is let go.
 constexpr int kCatchUpSteps = 4;
+// The start's frames that may run back to back (ten seconds of game time): a start that
+// keeps its cover longer is paced on real time again instead of spinning.
+constexpr int64_t kUnpacedStartFrames = 600;
 
 // A frame's draw calls are taken first and drawn on the window only when they differ from
 // what it shows (or it was uncovered, an image waited for its raster, or pixels moved with
@@ -169,7 +172,7 @@ int RunRealTime(const Options& options, Backend::SdlWindow& window)
                 session.RunSteps(due, events, options.frames);
             open = open && !session.QuitAsked();
             events.clear();
-            if (starting && !UI::UIBigLoading::IsShowing()) {
+            if (starting && (!UI::UIBigLoading::IsShowing() || session.Current().Frame() >= kUnpacedStartFrames)) {
                 starting = false;
                 step = Engine::FixedStep(clock.Fps(), kCatchUpSteps);
             }

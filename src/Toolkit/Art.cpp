@@ -62,10 +62,11 @@ float GradientAt(const ArtSpec& art, float x, float y, float w, float h)
 
 // Rounds half away from zero as lround does (the same byte for every float, NaN giving 0),
 // without its call for each channel of each pixel: in double the half is added exactly.
+// Written without branches (NaN and everything below zero give 0 by the first test).
 uint8_t Byte(float v)
 {
-    float x = std::clamp(v, 0.0f, 1.0f) * 255;
-    return x >= 0 ? static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5)) : 0;
+    float x = (v > 0.0f ? std::min(v, 1.0f) : 0.0f) * 255;
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(x) + 0.5));
 }
 
 void Put(Bitmap& b, int x, int y, Color c)

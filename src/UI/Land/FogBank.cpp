@@ -74,11 +74,15 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
     const std::string ink = Hex(fold * Toolkit::Color{0.55f, 0.55f, 0.6f, 1});
     std::vector<Part> inked, filled, hatching, curls;
     auto around = [](Vec2 c, float r) { return Rect{c.x - r, c.y - r, 2 * r, 2 * r}; };
+    // Each disc two half circles of one path, all turning the same way: a group's discs
+    // are one shape, its overlaps filled once.
+    auto disc = [](Vec2 c, float r) {
+        return fmt::format("M{:.1f} {:.1f}a{:.1f} {:.1f} 0 1 0 {:.1f} 0a{:.1f} {:.1f} 0 1 0 {:.1f} 0Z", c.x - r, c.y, r, r,
+                           2 * r, r, r, -2 * r);
+    };
     for (const auto& c : circles) {
-        inked.push_back({around(c.centre, c.radius + kInk),
-                         fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}"/>)~", c.centre.x, c.centre.y, c.radius + kInk)});
-        filled.push_back({around(c.centre, c.radius),
-                          fmt::format(R"~(<circle cx="{:.1f}" cy="{:.1f}" r="{:.1f}"/>)~", c.centre.x, c.centre.y, c.radius)});
+        inked.push_back({around(c.centre, c.radius + kInk), disc(c.centre, c.radius + kInk)});
+        filled.push_back({around(c.centre, c.radius), disc(c.centre, c.radius)});
     }
     // Hatching: level strokes across the bank, kept off its edge, in the lower half of each
     // puff, the lower the denser, as an engraver shades the underside of a cloud.
@@ -128,11 +132,11 @@ FogBank::FogBank(std::string key, std::vector<Puff> puffs, Toolkit::Color mist, 
             std::string tile = fmt::format(
                 R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="{2:.0f} {3:.0f} {0:.0f} {1:.0f}">)",
                 box.width, box.height, box.x, box.y);
-            tile += fmt::format(R"(<g fill="{}">)", ink);
+            tile += fmt::format(R"(<path fill="{}" d=")", ink);
             add(tile, inked);
-            tile += fmt::format(R"(</g><g fill="{}">)", Hex(mist));
+            tile += fmt::format(R"("/><path fill="{}" d=")", Hex(mist));
             add(tile, filled);
-            tile += fmt::format(R"(</g><path fill="none" stroke="{}" stroke-opacity="0.26" stroke-width="2" d=")", ink);
+            tile += fmt::format(R"("/><path fill="none" stroke="{}" stroke-opacity="0.26" stroke-width="2" d=")", ink);
             add(tile, hatching);
             tile += fmt::format(R"("/><path fill="none" stroke="{}" stroke-opacity="0.55" stroke-width="3" stroke-linecap="round" d=")", ink);
             add(tile, curls);

@@ -55,16 +55,18 @@ TEST(FogBankTest, ItsTilesCoverItsBoxEachShowingItsOwnSquare)
         std::snprintf(viewBox, sizeof viewBox, R"(viewBox="%.0f %.0f %.0f %.0f")", tile.box.x, tile.box.y, tile.box.width,
                       tile.box.height);
         EXPECT_NE(svg.find(viewBox), std::string::npos) << tile.image->key;
-        // Each circle it carries reaches into it; the far puff's own circle only where it does.
-        for (size_t at = svg.find("<circle"); at != std::string::npos; at = svg.find("<circle", at + 1)) {
-            float cx = 0, cy = 0, r = 0;
-            ASSERT_EQ(std::sscanf(svg.c_str() + at, R"(<circle cx="%f" cy="%f" r="%f")", &cx, &cy, &r), 3);
+        // Each disc it carries reaches into it; the far puff's own disc only where it does.
+        for (size_t at = svg.find('M'); at != std::string::npos; at = svg.find('M', at + 1)) {
+            float left = 0, cy = 0, r = 0;
+            if (std::sscanf(svg.c_str() + at, "M%f %fa%f", &left, &cy, &r) != 3)
+                continue; // a hatching stroke or a curl
+            const float cx = left + r;
             const float dx = std::max({tile.box.x - cx, 0.0f, cx - tile.box.Right()});
             const float dy = std::max({tile.box.y - cy, 0.0f, cy - tile.box.Bottom()});
             EXPECT_LE(std::max(dx, dy), r + 8) << tile.image->key << " carries a circle far from it";
         }
         const bool reachesFarPuff = tile.box.Right() > 1000 - 260 - 8;
-        EXPECT_EQ(svg.find(R"(cx="1000.0" cy="420.0")") != std::string::npos, reachesFarPuff) << tile.image->key;
+        EXPECT_EQ(svg.find("M740.0 420.0a260.0") != std::string::npos, reachesFarPuff) << tile.image->key;
     }
     EXPECT_FLOAT_EQ(area, b.width * b.height);
 }
