@@ -1,11 +1,14 @@
 // The sea chart's frame in a game: the map's own update (boats on their voyages, battles'
 // bars, the view), the stage's update and drawing, on the default world with 100 boats
-// (60 under way) and 5 battles, and on a stress world of 2,000 lands and 5,000 boats, with
-// the Null backend at the game zoom. Then the SDL software drawing of a 1920 × 1080 frame
-// of the chart at the game zoom, every land known and 5 fog banks in view: every call drawn
-// afresh, and as the game's window draws it with boats sailing in view (the pixels of the
-// frame's unchanged first calls kept); the frames of a drag and of a pinch, drawn afresh and
-// as the window draws them; beside a plain copy of one full-screen texture.
+// (60 under way) and 5 battles, and on a stress world of 2,000 lands and 5,000 boats (its
+// lands copies lying on the default ones, half its fleet setting out from home) with the
+// view on the player's home and away from it, with the Null backend at the game zoom; the
+// markers in view and the boats updated are counted. Then the SDL software drawing of a
+// 1920 × 1080 frame of the chart at the game zoom, every land known and 5 fog banks in
+// view: every call drawn afresh, and as the game's window draws it with boats sailing in
+// view (the pixels of the frame's unchanged first calls kept); the frames of a drag and of
+// a pinch, drawn afresh and as the window draws them; beside a plain copy of one
+// full-screen texture.
 // The worlds are read from Res_Android beside the build's bench folder, or from $VEXO_RES.
 #include "AutoPlay/StressWorld.h"
 #include "AutoPlay/WorldLoader.h"
@@ -26,9 +29,11 @@
 #include "Logic/Player/AboriginalData.h"
 #include "Logic/Player/AboriginalLogic.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Toolkit/Loader.h"
 #include "Toolkit/Packages.h"
 #include "Toolkit/ScrollPane.h"
 #include "Toolkit/Stage.h"
+#include "UI/Land/UI_LandMap_Item.h"
 #include "UI/Land/UI_LandMap_Wnd.h"
 #include "UI/Land/UI_Land_BoatItem.h"
 #include "UI/Land/UI_Land_Fog.h"
@@ -48,7 +53,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <memory>
 
 using namespace Kestrola::Vexo;
@@ -68,8 +72,15 @@ std::string ResDir()
 // A package pack of the build, registered as the game registers it.
 void RegisterPack(const std::string& name)
 {
-    std::ifstream in(ResDir() + "UIs/" + name + ".ui", std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The whole file in one read.
+    std::ifstream in(ResDir() + "UIs/" + name + ".ui", std::ios::binary | std::ios::ate);
+    std::vector<uint8_t> bytes;
+    if (auto size = static_cast<std::streamoff>(in.tellg()); in && size > 0) {
+        bytes.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    }
     std::string error;
     auto pack = Loader::PackBundle::Read(std::move(bytes), error);
     if (!pack) {
@@ -154,12 +165,34 @@ public:
     UI::Land::UI_Land_Map* map = nullptr;
 };
 
-void ChartFrame(benchmark::State& state, bool stress, size_t boats, size_t sailing, size_t battles)
+// How many of the markers lie in the view (boat markers by where they stand, lands by their box).
+void CountInView(benchmark::State& state, const UI::Land::UI_LandMap_Wnd& wnd)
+{
+    const Toolkit::Rect view = wnd.ViewRect();
+    double lands = 0, boats = 0;
+    for (const auto& land : wnd.LandItems())
+        lands += land->LandLoader() && land->LandLoader()->BoxInParent().Meets(view) ? 1 : 0;
+    for (const auto& boat : wnd.BoatItems())
+        boats += view.Contains(boat->Root()->Position()) ? 1 : 0;
+    state.counters["lands_in_view"] = lands;
+    state.counters["boats_in_view"] = boats;
+}
+
+// The view on the first frame of a game (the player's home, where the fleet lies and sets
+// out), or on the middle sea's home away from it.
+enum class View { Home, AwayFromFleet };
+
+void ChartFrame(benchmark::State& state, bool stress, size_t boats, size_t sailing, size_t battles, View at = View::Home)
 {
     Backend::NullFontMetrics fonts;
     Backend::NullRenderer renderer;
     ChartGame game(fonts, {1920, 1080}, stress, boats, sailing, battles);
-    double tm = 0, ts = 0, td = 0; int n = 0;
+    if (at == View::AwayFromFleet) {
+        game.map->CentreOn(UI::Land::UI_Land_Map::StartCentre);
+        game.Step();
+    }
+    CountInView(state, *game.map->LandWnd());
+    double tm = 0, ts = 0, td = 0, updated = 0; int n = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         game.clock.StepFrames(1);
@@ -173,8 +206,10 @@ void ChartFrame(benchmark::State& state, bool stress, size_t boats, size_t saili
         tm += std::chrono::duration<double, std::micro>(t1 - t0).count();
         ts += std::chrono::duration<double, std::micro>(t2 - t1).count();
         td += std::chrono::duration<double, std::micro>(t3 - t2).count();
+        updated += static_cast<double>(game.map->LandWnd()->BoatsUpdated());
         ++n;
     }
+    state.counters["boats_updated"] = updated / n;
     state.counters["map_us"] = tm / n; state.counters["stage_us"] = ts / n; state.counters["draw_us"] = td / n;
     const auto& wnd = *game.map->LandWnd();
     state.counters["lands"] = static_cast<double>(wnd.LandItems().size());
@@ -197,6 +232,13 @@ static void BM_ChartFrameStressWorld(benchmark::State& state)
     ChartFrame(state, true, 5000, 2500, 5);
 }
 BENCHMARK(BM_ChartFrameStressWorld)->Unit(benchmark::kMicrosecond);
+
+// The same world with the view on the middle sea's home, away from the player's fleet.
+static void BM_ChartFrameStressWorldAwayFromFleet(benchmark::State& state)
+{
+    ChartFrame(state, true, 5000, 2500, 5, View::AwayFromFleet);
+}
+BENCHMARK(BM_ChartFrameStressWorldAwayFromFleet)->Unit(benchmark::kMicrosecond);
 
 #if VEXO_HAS_SDL
 

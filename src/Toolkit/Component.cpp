@@ -7,6 +7,7 @@
 #include "Toolkit/Transition.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace Kestrola::Vexo::Toolkit {
@@ -42,10 +43,13 @@ ObjectPtr Component::GetChild(std::string_view name) const
 
 int Component::GetChildIndex(const Object& child) const
 {
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (m_Children[i].get() == &child)
-            return static_cast<int>(i);
-    return -1;
+    return child.m_Parent == this ? child.m_IndexInParent : -1;
+}
+
+void Component::Renumber(size_t from)
+{
+    for (size_t i = from; i < m_Children.size(); ++i)
+        m_Children[i]->m_IndexInParent = static_cast<int>(i);
 }
 
 namespace {
@@ -106,7 +110,10 @@ void Component::AddChildAt(ObjectPtr child, int index)
     index = std::clamp(index, 0, ChildCount());
     child->m_Parent = this;
     child->m_RelationBase = Size();
+    if (m_CullGrid)
+        m_CullGrid->Place(child.get(), child->BoxInParent());
     m_Children.insert(m_Children.begin() + index, std::move(child));
+    Renumber(static_cast<size_t>(index));
     OnChildrenChanged();
 }
 
@@ -131,12 +138,16 @@ void Component::SetChildIndex(const Object& child, int index)
     ObjectPtr keep = m_Children[static_cast<size_t>(from)];
     m_Children.erase(m_Children.begin() + from);
     m_Children.insert(m_Children.begin() + index, std::move(keep));
+    Renumber(static_cast<size_t>(std::min(from, index)));
     OnChildrenChanged();
 }
 
 void Component::Detach(Object& child)
 {
+    if (m_CullGrid)
+        m_CullGrid->Remove(&child);
     child.m_Parent = nullptr;
+    child.m_IndexInParent = -1;
 }
 
 bool Component::RemoveChild(const Object& child)
@@ -151,6 +162,7 @@ ObjectPtr Component::RemoveChildAt(int index)
     ObjectPtr child = std::move(m_Children[static_cast<size_t>(index)]);
     m_Children.erase(m_Children.begin() + index);
     Detach(*child);
+    Renumber(static_cast<size_t>(index));
     OnChildrenChanged();
     return child;
 }
@@ -262,6 +274,48 @@ void Component::OnSizeChanged()
         m_ScrollPane->Clamp();
 }
 
+void Component::SetCullRect(std::optional<Rect> rect)
+{
+    m_CullRect = rect;
+    if (!rect) {
+        m_CullGrid.reset();
+        return;
+    }
+    if (m_CullGrid)
+        return;
+    m_CullGrid = std::make_unique<SpatialGrid<const Object*>>();
+    for (const auto& c : m_Children)
+        m_CullGrid->Place(c.get(), c->BoxInParent());
+}
+
+void Component::ChildBoxChanged(const Object& child)
+{
+    if (m_CullGrid)
+        m_CullGrid->Place(&child, child.BoxInParent());
+}
+
+void Component::ChildrenInView(std::vector<int>& out) const
+{
+    out.clear();
+    if (!m_CullRect || !m_CullGrid) {
+        for (int i = 0; i < ChildCount(); ++i)
+            out.push_back(i);
+        return;
+    }
+    std::vector<const Object*> near;
+    m_CullGrid->Query(*m_CullRect, near);
+    // Marked by index, then read in order: no sorting, and a child met twice counts once.
+    std::vector<uint64_t> marks((m_Children.size() + 63) / 64);
+    for (const Object* child : near)
+        if (!IsCulled(*child)) {
+            auto i = static_cast<size_t>(child->m_IndexInParent);
+            marks[i / 64] |= uint64_t{1} << (i % 64);
+        }
+    for (size_t w = 0; w < marks.size(); ++w)
+        for (uint64_t bits = marks[w]; bits; bits &= bits - 1)
+            out.push_back(static_cast<int>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+}
+
 bool Component::IsCulled(const Object& child) const
 {
     if (!m_CullRect)
@@ -276,9 +330,17 @@ void Component::UpdateLayout()
     if (m_FullScreen)
         if (Stage* stage = Stage::Current())
             SetSize(stage->Size());
-    for (size_t i = 0; i < m_Children.size(); ++i)
-        if (!IsCulled(*m_Children[i]))
+    if (!m_CullRect) {
+        for (size_t i = 0; i < m_Children.size(); ++i)
             m_Children[i]->UpdateLayout();
+    } else {
+        std::vector<int> shown;
+        ChildrenInView(shown);
+        // A child's layout may change the list: an index past its end is skipped.
+        for (int i : shown)
+            if (static_cast<size_t>(i) < m_Children.size())
+                m_Children[static_cast<size_t>(i)]->UpdateLayout();
+    }
     if (m_ScrollPane)
         m_ScrollPane->Clamp();
 }

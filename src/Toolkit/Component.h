@@ -1,5 +1,6 @@
 #pragma once
 #include "Toolkit/Object.h"
+#include "Toolkit/SpatialGrid.h"
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ public:
     Component();
     ~Component() override;
     const char* TypeName() const override { return "component"; }
+    const Component* AsComponent() const final { return this; }
 
     int ChildCount() const { return static_cast<int>(m_Children.size()); }
     const std::vector<ObjectPtr>& Children() const { return m_Children; }
@@ -73,10 +75,14 @@ public:
     Vec2 ContentSize() const;
 
     // Children whose boxes lie wholly outside the rect (in this component's own space) are
-    // neither laid out, drawn nor hit: a large page then costs only what is in view.
-    void SetCullRect(std::optional<Rect> rect) { m_CullRect = rect; }
+    // neither laid out, drawn nor hit: a large page then costs only what is in view. While
+    // a rect is set the children's boxes are kept in a grid, so finding those in it looks
+    // at the cells it covers, not at every child.
+    void SetCullRect(std::optional<Rect> rect);
     const std::optional<Rect>& CullRect() const { return m_CullRect; }
     bool IsCulled(const Object& child) const;
+    // The indices of the children not culled, in order (every child without a rect).
+    void ChildrenInView(std::vector<int>& out) const;
 
     // Follows the stage size from now on.
     void MakeFullScreen();
@@ -90,12 +96,17 @@ protected:
     void OnSizeChanged() override;
 
 private:
+    friend class Object;
+    void ChildBoxChanged(const Object& child);
+    // The children from `from` on learn their new places.
+    void Renumber(size_t from);
     void Detach(Object& child);
     std::vector<ObjectPtr> m_Children;
     std::vector<std::shared_ptr<Controller>> m_Controllers;
     std::vector<std::shared_ptr<Transition>> m_Transitions;
     std::unique_ptr<ScrollPane> m_ScrollPane;
     std::optional<Rect> m_CullRect;
+    std::unique_ptr<SpatialGrid<const Object*>> m_CullGrid;
     Overflow m_Overflow = Overflow::Visible;
     bool m_Opaque = true;
     bool m_FullScreen = false;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -48,8 +49,30 @@ struct Rect {
         float r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
         return {l, t, std::max(0.0f, r - l), std::max(0.0f, b - t)};
     }
+    // Shares a point with the other (touching edges count).
+    bool Meets(const Rect& o) const { return !(Right() < o.x || x > o.Right() || Bottom() < o.y || y > o.Bottom()); }
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };
+
+// The smallest rect holding both.
+inline Rect Enclosing(const Rect& a, const Rect& b)
+{
+    float l = std::min(a.x, b.x), t = std::min(a.y, b.y);
+    return {l, t, std::max(a.Right(), b.Right()) - l, std::max(a.Bottom(), b.Bottom()) - t};
+}
+
+// The smallest rect holding every point (an empty one at the origin for none).
+template <typename Points>
+Rect BoundsOf(const Points& points)
+{
+    auto it = std::begin(points);
+    if (it == std::end(points))
+        return {};
+    Rect box{it->x, it->y, 0, 0};
+    for (; it != std::end(points); ++it)
+        box = Enclosing(box, Rect{it->x, it->y, 0, 0});
+    return box;
+}
 
 // Colour with components in [0, 1].
 struct Color {

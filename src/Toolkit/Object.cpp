@@ -35,7 +35,14 @@ void Object::SetSize(Vec2 size)
     if (size == m_Size)
         return;
     m_Size = size;
+    BoxChanged();
     OnSizeChanged();
+}
+
+void Object::BoxChanged()
+{
+    if (m_Parent)
+        m_Parent->ChildBoxChanged(*this);
 }
 
 bool Object::InternalVisible() const

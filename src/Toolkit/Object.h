@@ -65,13 +65,19 @@ public:
     const std::string& SourceUrl() const { return m_SourceUrl; }
     void SetSourceUrl(std::string url) { m_SourceUrl = std::move(url); }
     virtual const char* TypeName() const { return "object"; }
+    // The object as a component, without a cast's look-up (the tree walks ask every object).
+    virtual const Component* AsComponent() const { return nullptr; }
 
     Vec2 Position() const { return m_Position; }
     float X() const { return m_Position.x; }
     float Y() const { return m_Position.y; }
-    void SetPosition(Vec2 p) { m_Position = p; }
-    void SetX(float x) { m_Position.x = x; }
-    void SetY(float y) { m_Position.y = y; }
+    void SetPosition(Vec2 p)
+    {
+        m_Position = p;
+        BoxChanged();
+    }
+    void SetX(float x) { SetPosition({x, m_Position.y}); }
+    void SetY(float y) { SetPosition({m_Position.x, y}); }
     Vec2 Size() const { return m_Size; }
     float Width() const { return m_Size.x; }
     float Height() const { return m_Size.y; }
@@ -79,10 +85,18 @@ public:
     void SetWidth(float w) { SetSize({w, m_Size.y}); }
     void SetHeight(float h) { SetSize({m_Size.x, h}); }
     Vec2 Scale() const { return m_Scale; }
-    void SetScale(Vec2 s) { m_Scale = s; }
+    void SetScale(Vec2 s)
+    {
+        m_Scale = s;
+        BoxChanged();
+    }
     // The point the object scales around, as a fraction of its size.
     Vec2 Pivot() const { return m_Pivot; }
-    void SetPivot(Vec2 p) { m_Pivot = p; }
+    void SetPivot(Vec2 p)
+    {
+        m_Pivot = p;
+        BoxChanged();
+    }
     float Alpha() const { return m_Alpha; }
     void SetAlpha(float a) { m_Alpha = std::clamp(a, 0.0f, 1.0f); }
 
@@ -163,10 +177,13 @@ protected:
 
 private:
     friend class Component;
+    // The parent keeps an index of its children's boxes when it culls them.
+    void BoxChanged();
     uint32_t m_Id;
     std::string m_Name;
     std::string m_SourceUrl;
     Component* m_Parent = nullptr;
+    int m_IndexInParent = -1;
     Vec2 m_Position;
     Vec2 m_Size;
     Vec2 m_Scale{1, 1};

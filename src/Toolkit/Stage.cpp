@@ -32,16 +32,16 @@ ObjectPtr HitObject(const ObjectPtr& object, Vec2 parentPos)
         return nullptr;
     Vec2 p = object->ParentToLocal(parentPos);
     bool inside = p.x >= 0 && p.y >= 0 && p.x < object->Width() && p.y < object->Height();
-    auto* component = dynamic_cast<Component*>(object.get());
+    const auto* component = object->AsComponent();
     if (!component)
         return inside ? object : nullptr;
     if (component->GetOverflow() != Overflow::Visible && !inside)
         return nullptr;
-    const auto& children = component->Children();
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (!component->IsCulled(**it))
-            if (auto hit = HitObject(*it, p))
-                return hit;
+    std::vector<int> inView;
+    component->ChildrenInView(inView);
+    for (auto it = inView.rbegin(); it != inView.rend(); ++it)
+        if (auto hit = HitObject(component->Children()[static_cast<size_t>(*it)], p))
+            return hit;
     return inside && component->Opaque() ? object : nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Toolkit/Component.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -50,9 +51,15 @@ void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, 
 void DrawChildren(const Component& component, const Mapping& mine, const DrawState& state, IRenderer& renderer,
                   const std::optional<Rect>& shown)
 {
-    for (const auto& child : component.Children())
-        if (!component.IsCulled(*child))
+    if (!component.CullRect()) {
+        for (const auto& child : component.Children())
             DrawObject(*child, mine, state.alpha, state.grayed, renderer, shown);
+        return;
+    }
+    std::vector<int> inView;
+    component.ChildrenInView(inView);
+    for (int i : inView)
+        DrawObject(*component.Children()[static_cast<size_t>(i)], mine, state.alpha, state.grayed, renderer, shown);
 }
 
 void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, bool parentGrayed,
@@ -63,7 +70,7 @@ void DrawObject(const Object& object, const Mapping& parent, float parentAlpha, 
     if (!Place(object, parent, parentAlpha, parentGrayed, mine, state))
         return;
     object.Draw(renderer, state);
-    const auto* component = dynamic_cast<const Component*>(&object);
+    const auto* component = object.AsComponent();
     if (!component || component->ChildCount() == 0)
         return;
     bool clip = component->GetOverflow() != Overflow::Visible && !Keeps(state.screenRect, shown);

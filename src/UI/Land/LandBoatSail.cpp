@@ -34,6 +34,8 @@ void LandBoatSail::ReversePath()
         m_PathList = {m_StartPos, m_TargetPos};
     m_ReversePathList.assign(m_PathList.rbegin(), m_PathList.rend());
     m_Path = Toolkit::Path::Smooth(m_PathList);
+    // PointAt runs straight between the path's points, so their box holds all it gives.
+    m_Bounds = Toolkit::BoundsOf(m_Path.Points());
 }
 
 Toolkit::Vec2 LandBoatSail::PointAt(float t, bool reverse) const

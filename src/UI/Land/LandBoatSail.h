@@ -29,6 +29,10 @@ public:
     const std::vector<Toolkit::Vec2>& ReversePathList() const { return m_ReversePathList; }
     // Where a boat is a fraction of the way along, by distance on the smooth path.
     Toolkit::Vec2 PointAt(float t, bool reverse) const;
+    // The smooth path's length.
+    float Length() const { return m_Path.Length(); }
+    // The box of every point PointAt gives.
+    const Toolkit::Rect& Bounds() const { return m_Bounds; }
 
 private:
     Toolkit::Vec2 m_StartPos;
@@ -37,6 +41,7 @@ private:
     std::vector<Toolkit::Vec2> m_PathList;
     std::vector<Toolkit::Vec2> m_ReversePathList;
     Toolkit::Path m_Path;
+    Toolkit::Rect m_Bounds;
 };
 
 } // namespace Kestrola::Vexo::UI::Land

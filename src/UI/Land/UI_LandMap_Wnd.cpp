@@ -419,8 +419,11 @@ void UI_LandMap_Wnd::AddBoatEvent(const BoatPtr& boat)
     m_comTop->AddChild(pooled.plane->ObjPlane());
     m_BoatUIPlaneList.push_back(pooled.plane);
     m_BoatItemList.push_back(item);
+    item->SetOrder(m_NextBoatOrder++);
+    m_BoatOf.try_emplace(boat.get(), item.get());
     item->RefreshItem(boat);
     item->PauseWork(m_IsPause);
+    PlaceReach(*item);
 }
 
 void UI_LandMap_Wnd::AddNewBoat(BoatPtr boat)
@@ -442,9 +445,11 @@ void UI_LandMap_Wnd::RefreshBoatPostion(int32_t landId)
             row.push_back(item.get());
     const auto n = static_cast<int32_t>(row.size());
     Vec2 first = Vec2{info->MarkPoint().x, info->MarkPoint().y} + m_nDiff + RowBelow;
-    for (int32_t k = 0; k < n; ++k)
-        row[static_cast<size_t>(k)]->Root()->SetPosition(
-            {first.x + static_cast<float>(n / -2) * RowStep + RowStep * static_cast<float>(k), first.y});
+    for (int32_t k = 0; k < n; ++k) {
+        auto& item = *row[static_cast<size_t>(k)];
+        item.Root()->SetPosition({first.x + static_cast<float>(n / -2) * RowStep + RowStep * static_cast<float>(k), first.y});
+        PlaceReach(item);
+    }
 }
 
 void UI_LandMap_Wnd::SellBoat(BoatPtr boat)
@@ -454,6 +459,9 @@ void UI_LandMap_Wnd::SellBoat(BoatPtr boat)
             if (m_SelectBoatItem == m_BoatItemList[i].get())
                 m_SelectBoatItem = nullptr;
             auto plane = m_BoatUIPlaneList[i];
+            m_BoatReach.Remove(m_BoatItemList[i].get());
+            if (auto it = m_BoatOf.find(boat.get()); it != m_BoatOf.end() && it->second == m_BoatItemList[i].get())
+                m_BoatOf.erase(it);
             m_BoatItemList.erase(m_BoatItemList.begin() + static_cast<std::ptrdiff_t>(i));
             m_BoatUIPlaneList.erase(m_BoatUIPlaneList.begin() + static_cast<std::ptrdiff_t>(i));
             ReturnToPool(plane);
@@ -467,6 +475,7 @@ void UI_LandMap_Wnd::BoatSailEvent(BoatPtr boat)
         return;
     if (auto* item = BoatItem(*boat)) {
         item->StartSailBoat();
+        PlaceReach(*item);
         return;
     }
     Engine::Log::Error("UI_LandMap_Wnd OnShowBoatOperateUI BoatItem is null, {}  belongLandId = {}", boat->CurBoatId(),
@@ -517,6 +526,8 @@ void UI_LandMap_Wnd::OnShowBoatOperateUI(BoatPtr boat)
     }
     OnCancelSelectBoat();
     SelectBoat(item);
+    // A boat out of sight may not have followed its voyage this frame.
+    UpdateBoat(*item);
     m_DecaySpeed = m_GameSpeed;
     std::weak_ptr<Logic::Boat::BoatData> weak = boat;
     StartMove(OffsetTo(item->Root()->Position()),
@@ -675,14 +686,26 @@ Toolkit::Rect UI_LandMap_Wnd::ViewRect() const
 
 void UI_LandMap_Wnd::OnUpdate()
 {
-    // Boats far out of view follow their voyages every few frames only (a boat's frame
-    // never adds or removes markers).
-    ++m_Frame;
-    Toolkit::Rect near = m_comMap->CullRect().value_or(ViewRect());
-    for (size_t i = 0; i < m_BoatItemList.size(); ++i) {
-        auto& item = *m_BoatItemList[i];
-        if (near.Contains(item.Root()->Position()) || (m_Frame + i) % kFarBoatFrames == 0)
-            item.OnUpdate();
+    // The boats that may have come near the view follow every frame, in the list's order (a
+    // boat out of sight whose voyage brings it in among them); a few of the rest in turn
+    // (a boat's update never adds or removes markers).
+    m_BoatsUpdated = 0;
+    // Where the view is now (it may have jumped since the last frame).
+    Toolkit::Rect near = NearView();
+    std::vector<UI_Land_BoatItem*> due;
+    m_BoatReach.Query(near, due);
+    std::sort(due.begin(), due.end());
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    std::erase_if(due, [&](const UI_Land_BoatItem* item) { return !item->Reach().Meets(near) || !item->MayHaveEntered(near); });
+    auto inOrder = [](const UI_Land_BoatItem* a, const UI_Land_BoatItem* b) { return a->Order() < b->Order(); };
+    std::sort(due.begin(), due.end(), inOrder);
+    for (auto* item : due)
+        UpdateBoat(*item);
+    const size_t turns = std::min(kFarBoatsPerFrame, m_BoatItemList.size());
+    for (size_t k = 0; k < turns && !m_BoatItemList.empty(); ++k) {
+        auto& item = *m_BoatItemList[m_FarTurn++ % m_BoatItemList.size()];
+        if (!std::binary_search(due.begin(), due.end(), &item, inOrder))
+            UpdateBoat(item);
     }
     for (const auto& fight : m_FightCtrlList)
         fight->OnUpdate();
@@ -703,10 +726,27 @@ void UI_LandMap_Wnd::OnUpdate()
                 EndMove();
         }
     }
-    Toolkit::Rect view = ViewRect();
-    Toolkit::Rect inView{view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
+    Toolkit::Rect inView = NearView();
     m_comMap->SetCullRect(inView);
     m_comTop->SetCullRect(inView);
+}
+
+Toolkit::Rect UI_LandMap_Wnd::NearView() const
+{
+    Toolkit::Rect view = ViewRect();
+    return {view.x - CullMargin, view.y - CullMargin, view.width + 2 * CullMargin, view.height + 2 * CullMargin};
+}
+
+void UI_LandMap_Wnd::UpdateBoat(UI_Land_BoatItem& item)
+{
+    ++m_BoatsUpdated;
+    item.OnUpdate();
+    PlaceReach(item);
+}
+
+void UI_LandMap_Wnd::PlaceReach(UI_Land_BoatItem& item)
+{
+    m_BoatReach.Place(&item, item.Reach());
 }
 
 void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
@@ -793,6 +833,8 @@ void UI_LandMap_Wnd::ReleaseBoats()
         ReturnToPool(plane);
     m_BoatUIPlaneList.clear();
     m_BoatItemList.clear();
+    m_BoatReach.Clear();
+    m_BoatOf.clear();
 }
 
 void UI_LandMap_Wnd::ReleaseFights()
@@ -853,10 +895,8 @@ UI_LandMap_Item* UI_LandMap_Wnd::LandItem(int32_t landId) const
 
 UI_Land_BoatItem* UI_LandMap_Wnd::BoatItem(const Logic::Boat::BoatData& boat) const
 {
-    for (const auto& item : m_BoatItemList)
-        if (item->CurBoat().get() == &boat)
-            return item.get();
-    return nullptr;
+    auto it = m_BoatOf.find(&boat);
+    return it == m_BoatOf.end() ? nullptr : it->second;
 }
 
 Fight::UI_Fight_Ctrl* UI_LandMap_Wnd::FightItem(int32_t landId) const

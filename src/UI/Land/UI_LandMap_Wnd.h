@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Callback.h"
 #include "Toolkit/Geometry.h"
+#include "Toolkit/SpatialGrid.h"
 #include "UI/UIBase.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Kestrola::Vexo::Data::Land {
@@ -100,8 +102,10 @@ public:
     int32_t MoveFrames() const { return m_TempTime; }
     // The page point the view shows in its middle.
     Toolkit::Vec2 ViewCentre() const;
-    // The part of the page in view (the chart lays out and draws only near it).
+    // The part of the page in view (the chart lays out and draws only near it), and that
+    // with the margin round it.
     Toolkit::Rect ViewRect() const;
+    Toolkit::Rect NearView() const;
 
     // Look-ups, for the map's owner and for tests.
     UI_LandMap_Item* LandItem(int32_t landId) const;
@@ -113,6 +117,8 @@ public:
     const std::vector<std::shared_ptr<UI_Land_Fog>>& FreeFogItems() const { return m_FreeFogList; }
     size_t LineCount() const { return m_PlaneLineList.size(); }
     size_t TipsShown() const { return m_DicBoatDisembark.size(); }
+    // How many boats followed their voyages in the last frame.
+    size_t BoatsUpdated() const { return m_BoatsUpdated; }
     UI_LandMap_Item* SelectedLand() const { return m_CurSelectLand; }
     UI_Land_BoatItem* SelectedBoat() const { return m_SelectBoatItem; }
     const Toolkit::ComponentPtr& Page() const { return m_comMap; }
@@ -130,8 +136,9 @@ public:
     static constexpr float RowStep = 96;
     // How far past the view the chart keeps laying out and drawing, for what reaches in.
     static constexpr float CullMargin = 260;
-    // Boats beyond that follow their voyages once in this many frames.
-    static constexpr size_t kFarBoatFrames = 4;
+    // Boats that may come that near before their next update follow every frame; of the
+    // others, this many a frame in turn (their voyages end, their work goes on).
+    static constexpr size_t kFarBoatsPerFrame = 16;
 
 private:
     template <typename... Args>
@@ -152,6 +159,9 @@ private:
     void StartMove(Toolkit::Vec2 offset, Common::Callback<> end, bool endMovesGame);
     void EndMove();
     void RemoveFight(size_t index);
+    // A boat's update: its marker and where it may be until the next.
+    void UpdateBoat(UI_Land_BoatItem& item);
+    void PlaceReach(UI_Land_BoatItem& item);
     void ReleaseBoats();
     void ReleaseFights();
 
@@ -165,6 +175,13 @@ private:
     UI_Land_BoatItem* m_SelectBoatItem = nullptr;
     std::vector<std::shared_ptr<UIPlaneInfo>> m_BoatUIPlaneList;
     std::vector<std::shared_ptr<UI_Land_BoatItem>> m_BoatItemList;
+    // Where each boat's marker may be until its next update; the marker of each boat.
+    // (Coarse cells: a voyage's box is large, and stays while it lasts.)
+    Toolkit::SpatialGrid<UI_Land_BoatItem*> m_BoatReach{1024, 256};
+    std::unordered_map<const Logic::Boat::BoatData*, UI_Land_BoatItem*> m_BoatOf;
+    uint64_t m_NextBoatOrder = 0;
+    size_t m_FarTurn = 0;
+    size_t m_BoatsUpdated = 0;
     const std::string m_strFightName = "FightCom";
     std::vector<std::shared_ptr<UIPlaneInfo>> m_FightUIList;
     std::vector<std::shared_ptr<Fight::UI_Fight_Ctrl>> m_FightCtrlList;
@@ -189,7 +206,6 @@ private:
     int m_AboveFog = 0;
     int m_SelectFrom = -1;
     bool m_InGame = false;
-    size_t m_Frame = 0;
     bool m_IsPause = false;
     std::vector<std::function<void()>> m_Unlisten;
 };

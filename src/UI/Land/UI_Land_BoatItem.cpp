@@ -21,6 +21,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Kestrola::Vexo::UI::Land {
 
@@ -203,11 +205,54 @@ void UI_Land_BoatItem::BeginVoyage(bool reverse)
                       : 0.0f;
     if (m_LeadShare <= 0)
         m_LeadSail.reset();
+    // The marker glides from where it lay (or finishes its lead-in) and then follows the
+    // segments: straight moves between points of these boxes.
+    m_VoyageBounds = {m_StartPoint.x, m_StartPoint.y, 0, 0};
+    if (m_LeadSail)
+        m_VoyageBounds = Toolkit::Enclosing(m_VoyageBounds, m_LeadSail->Bounds());
+    for (const auto& sail : m_SailList)
+        m_VoyageBounds = Toolkit::Enclosing(m_VoyageBounds, sail.Bounds());
+    // The fastest the marker goes: the quickest leg, plus the glide from the row.
+    const float legs = 1 - m_LeadShare;
+    auto speed = [](float length, float share) { return share > 0 ? length / share : std::numeric_limits<float>::infinity(); };
+    m_LegSpeed = m_LeadSail ? speed(m_LeadSail->Length() * (1 - m_LeadFrom), m_LeadShare) : 0;
+    for (size_t i = 0; i < m_SailList.size(); ++i) {
+        const auto& sail = m_SailList[reverse ? m_SailList.size() - 1 - i : i];
+        m_LegSpeed = std::max(m_LegSpeed, speed(sail.Length(), (m_SegmentEnds[i] - (i == 0 ? 0 : m_SegmentEnds[i - 1])) * legs));
+    }
+    m_GlideSpeed = !m_LeadSail && !m_SailList.empty()
+                       ? speed((m_StartPoint - m_SailList[reverse ? m_SailList.size() - 1 : 0].PointAt(0, reverse)).Length(),
+                               kLeaveShare * legs)
+                       : 0;
+    m_PlacedAt = m_CurBoat ? m_CurBoat->CustomTimer().Progress() : 0;
     m_Place = VoyagePoint(0);
     m_Index = m_Place.segment >= 0 ? m_Place.segment : reverse ? static_cast<int32_t>(m_SailList.size()) - 1 : 0;
     FaceSegment(m_Place.segment);
     if (m_SailList.empty())
         Arrive();
+}
+
+Toolkit::Rect UI_Land_BoatItem::Reach() const
+{
+    Toolkit::Vec2 at = m_ObjRoot->Position();
+    return m_IsSail ? Toolkit::Enclosing(m_VoyageBounds, {at.x, at.y, 0, 0}) : Toolkit::Rect{at.x, at.y, 0, 0};
+}
+
+bool UI_Land_BoatItem::MayHaveEntered(const Toolkit::Rect& rect) const
+{
+    if (!m_IsSail || !m_CurBoat)
+        return true;
+    const auto& task = m_CurBoat->CurWorkData();
+    if (!task || task != m_BoatWork || !task->IsSail())
+        return true;
+    float went = m_CurBoat->CustomTimer().Progress() - m_PlacedAt;
+    if (!(went >= 0))
+        return true;
+    float reach = went * (m_Place.gliding ? m_LegSpeed + m_GlideSpeed : m_LegSpeed);
+    if (!std::isfinite(reach))
+        return true;
+    Toolkit::Vec2 at = m_ObjRoot->Position();
+    return Toolkit::Rect{at.x - reach, at.y - reach, 2 * reach, 2 * reach}.Meets(rect);
 }
 
 UI_Land_BoatItem::Place UI_Land_BoatItem::VoyagePoint(float progress) const
@@ -234,7 +279,8 @@ UI_Land_BoatItem::Place UI_Land_BoatItem::VoyagePoint(float progress) const
     place.segment = static_cast<int32_t>(k);
     place.point = m_SailList[k].PointAt(place.along, m_Reverse);
     // Leaving a land, the marker glides from its place in the row onto the route.
-    if (!m_LeadSail && q < kLeaveShare)
+    place.gliding = !m_LeadSail && q < kLeaveShare;
+    if (place.gliding)
         place.point = Toolkit::Lerp(m_StartPoint, place.point, q / kLeaveShare);
     return place;
 }
@@ -359,7 +405,8 @@ void UI_Land_BoatItem::OnUpdate()
         if (!task || task != m_BoatWork || !task->IsSail()) {
             Arrive();
         } else {
-            m_Place = VoyagePoint(m_CurBoat->CustomTimer().Progress());
+            m_PlacedAt = m_CurBoat->CustomTimer().Progress();
+            m_Place = VoyagePoint(m_PlacedAt);
             m_ObjRoot->SetPosition(m_Place.point);
             if (m_Place.segment >= 0)
                 m_Index = m_Place.segment;

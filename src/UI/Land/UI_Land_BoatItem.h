@@ -71,6 +71,18 @@ public:
     const std::shared_ptr<Toolkit::TextField>& SerialText() const { return m_BoatSerialText; }
     size_t TipsShown() const { return m_DicBoatTips.size(); }
     bool IsSelected() const { return m_Selected; }
+    // Everywhere the marker can be until its next update changes its plan: on a voyage the
+    // box of its route and of where it set out from, else the point where it lies.
+    Toolkit::Rect Reach() const;
+    // Where the marker is on its voyage a fraction of the voyage's timer along.
+    Toolkit::Vec2 VoyagePosition(float progress) const { return VoyagePoint(progress).point; }
+    // Whether the marker may have come into the rect since its last update, from how far
+    // the voyage went on since and the fastest it moves (a marker not sailing, or whose task
+    // changed, may have).
+    bool MayHaveEntered(const Toolkit::Rect& rect) const;
+    // The marker's place among the chart's boats: they update in this order.
+    uint64_t Order() const { return m_Order; }
+    void SetOrder(uint64_t order) { m_Order = order; }
     // People go ashore at a settlement: the land and the text to show.
     void Callback(Common::Callback<int32_t, std::string> callback) { m_Callback = std::move(callback); }
     // The boat arrived at a land (its row there is laid again).
@@ -84,6 +96,7 @@ private:
         Toolkit::Vec2 point;
         int32_t segment = -1; // -1: still finishing the previous voyage's segment
         float along = 0;      // how far along that segment, in the direction sailed
+        bool gliding = false; // still gliding from the land's row onto the route
     };
     // Where the boat is a fraction of the voyage's time along.
     Place VoyagePoint(float progress) const;
@@ -107,6 +120,7 @@ private:
     Common::Callback<int32_t> m_ArriveEvent;
     std::shared_ptr<Logic::Boat::BoatWorkData> m_BoatWork;
     int32_t m_Index = 0;
+    uint64_t m_Order = 0;
     bool m_IsPause = false;
     bool m_IsSail = false;
     bool m_Reverse = false;
@@ -117,6 +131,12 @@ private:
     float m_LeadFrom = 0;
     float m_LeadShare = 0;
     Toolkit::Vec2 m_StartPoint; // where the marker lay when a voyage from a land began
+    Toolkit::Rect m_VoyageBounds; // the voyage's reach
+    // The most page units the marker moves per unit of the timer's progress: on the
+    // voyage's legs, and more while it glides from its row.
+    float m_LegSpeed = 0;
+    float m_GlideSpeed = 0;
+    float m_PlacedAt = 0;         // the timer's progress when the marker was last placed
     std::vector<float> m_SegmentEnds; // each segment's end as a share of the voyage after the lead-in
     Place m_Place;                    // where the marker is on its voyage
     float m_Facing = IconScale;
