@@ -208,6 +208,8 @@ size_t ValidPrefix(std::span<const uint8_t> b)
 
 } // namespace
 
+size_t ValidUtf8Prefix(std::span<const uint8_t> b) { return ValidPrefix(b); }
+
 std::string DecodeUtf8(std::span<const uint8_t> b)
 {
     std::string out;

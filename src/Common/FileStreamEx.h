@@ -110,5 +110,7 @@ private:
 // UTF-8 text with every invalid sequence replaced by U+FFFD, as the platform decodes.
 std::string DecodeUtf8(std::span<const uint8_t> bytes);
 void DecodeUtf8Into(std::span<const uint8_t> bytes, std::string& out);
+// How many bytes at the start of bytes are valid UTF-8 (all of them for a valid text).
+size_t ValidUtf8Prefix(std::span<const uint8_t> bytes);
 
 } // namespace Kestrola::Vexo::Common

@@ -32,20 +32,33 @@ void RecordReader::End()
         Log::Error("{} Load: {} bytes after the table were not read", m_Context, Remaining());
 }
 
-void RecordReader::Text(std::string_view, std::string& v)
+std::span<const uint8_t> RecordReader::TextBytes()
 {
-    v.clear();
     if (!Has(2))
-        return;
+        return {};
     const auto length = static_cast<int16_t>(Value<2>());
     if (length < 0 || static_cast<size_t>(length) > Remaining()) {
         if (length > 0)
             m_At = m_End; // what the stream does with a text cut short: the rest is consumed
         Fail("a text is longer than the bytes left or has a negative length");
+        return {};
+    }
+    const std::span<const uint8_t> bytes{m_At, static_cast<size_t>(length)};
+    m_At += length;
+    return bytes;
+}
+
+void RecordReader::Text(std::string_view, TableText& v)
+{
+    const std::span<const uint8_t> bytes = TextBytes();
+    // Valid text, nearly always, is kept as it is; other text is mended first.
+    if (Vexo::Common::ValidUtf8Prefix(bytes) == bytes.size()) [[likely]] {
+        v = TableText({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, m_Arena);
         return;
     }
-    Vexo::Common::DecodeUtf8Into({m_At, static_cast<size_t>(length)}, v);
-    m_At += length;
+    std::string mended;
+    Vexo::Common::DecodeUtf8Into(bytes, mended);
+    v = TableText(mended, m_Arena);
 }
 
 void RecordReader::Point(std::string_view name, MapPoint& p)
@@ -91,13 +104,13 @@ void RecordReader::Ints(std::string_view name, TableList<int32_t>& v, Form)
             Int(name, i);
 }
 
-void RecordReader::Texts(std::string_view name, std::vector<std::string>& v)
+void RecordReader::Texts(std::string_view, std::vector<std::string>& v)
 {
     int32_t count = Count(2);
     v.clear();
     v.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count && !m_Failed; ++i)
-        Text(name, v.emplace_back());
+        Vexo::Common::DecodeUtf8Into(TextBytes(), v.emplace_back());
 }
 
 void RecordReader::Points(std::string_view name, TableList<MapPoint>& v)

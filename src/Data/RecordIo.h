@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/FileStreamEx.h"
 #include "Data/TableList.h"
+#include "Data/TableText.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +57,8 @@ concept IntEnum = std::is_enum_v<E> && sizeof(E) == 4;
 //
 // The reader keeps its own place in the stream's bytes, so a value costs a bounds check and
 // a copy; the stream is moved on to that place when the reader is done. Given an arena, it
-// makes every list of the records it reads there (the table's memory), else on the heap.
+// makes every list and text of the records it reads there (the table's memory), else on
+// the heap.
 class RecordReader {
 public:
     RecordReader(Vexo::Common::FileStreamEx& fs, std::string_view context, TableArena* arena = nullptr);
@@ -69,7 +71,7 @@ public:
     void Byte(std::string_view, uint8_t& v) { v = static_cast<uint8_t>(Value<1>()); }
     void Bool(std::string_view, bool& v) { v = Value<1>() != 0; }
     void Float(std::string_view, float& v) { v = std::bit_cast<float>(static_cast<uint32_t>(Value<4>())); }
-    void Text(std::string_view, std::string& v);
+    void Text(std::string_view, TableText& v);
     void Point(std::string_view name, MapPoint& p);
     void Ints(std::string_view, TableList<int32_t>& v, Form = Form::Required);
     void Texts(std::string_view, std::vector<std::string>& v);
@@ -192,6 +194,9 @@ private:
         m_At += n;
     }
 
+    // A text's bytes, as they are in the file; none after a fault.
+    std::span<const uint8_t> TextBytes();
+
     Vexo::Common::FileStreamEx& m_Fs;
     const uint8_t* m_Begin; // the stream's first byte: positions count from here
     const uint8_t* m_Start; // where the stream stood when the reader began
@@ -211,7 +216,7 @@ public:
     void Byte(std::string_view, const uint8_t& v) { m_Fs.WriteByte(v); }
     void Bool(std::string_view, const bool& v) { m_Fs.WriteBool(v); }
     void Float(std::string_view, const float& v) { m_Fs.WriteFloat(v); }
-    void Text(std::string_view, const std::string& v) { m_Fs.WriteString(v); }
+    void Text(std::string_view, const TableText& v) { m_Fs.WriteString(v.View()); }
     void Point(std::string_view, const MapPoint& p)
     {
         m_Fs.WriteFloat(p.x);

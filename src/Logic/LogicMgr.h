@@ -5,8 +5,8 @@ namespace Kestrola::Vexo::Logic {
 // The per-frame driver of the logic.
 class LogicMgr {
 public:
-    // The calendar and its timers, then the land logic. The calendar comes into being on
-    // the first call.
+    // A share of what the last game let go of, the calendar and its timers, then the land
+    // logic. The calendar comes into being on the first call.
     static void OnUpdate();
 };
 

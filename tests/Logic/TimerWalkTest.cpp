@@ -29,6 +29,8 @@ public:
     virtual int HandOut() = 0;
     virtual void GiveBack(int id) = 0;
     virtual void Start(int id, std::function<void()> callback, float delay, int32_t count) = 0;
+    // From the timer's own firing, unchanged since it began: once more with its callback.
+    virtual bool StartAgain(int id, float delay) = 0;
     virtual void Pause(int id) = 0;
     virtual void Resume(int id) = 0;
     virtual void Stop(int id) = 0;
@@ -56,18 +58,19 @@ public:
         const int64_t now = TimeLogic::CurElapsedTime();
         m_Walking = true;
         for (m_Index = 0; m_Index < m_List.size(); ++m_Index) {
-            Timer& t = m_Timers[m_List[m_Index]];
+            const int id = m_List[m_Index];
+            Timer& t = m_Timers[id];
             if (!t.start)
                 continue;
             const double seconds = static_cast<double>(now - t.startTime) / 1e9;
             if (t.delay <= 0) {
                 t.process = 100;
-                Fire(t);
+                Fire(id);
                 continue;
             }
             t.process = Common::SaturateCast<int32_t>(seconds / t.delay * 100.0);
             if (seconds >= t.delay)
-                Fire(t);
+                Fire(id);
         }
         m_Walking = false;
     }
@@ -93,6 +96,19 @@ public:
         t.count = count;
         t.startTime = TimeLogic::CurElapsedTime();
         t.start = true;
+        ++t.changes;
+    }
+    bool StartAgain(int id, float delay) override
+    {
+        auto it = m_Timers.find(id);
+        if (id != m_Firing || it == m_Timers.end() || it->second.changes != m_FiringChanges)
+            return false;
+        Timer& t = it->second;
+        t.delay = delay;
+        t.count = 1;
+        t.startTime = TimeLogic::CurElapsedTime();
+        t.start = true;
+        return true;
     }
     void Pause(int id) override { m_Timers[id].start = false; }
     void Resume(int id) override { m_Timers[id].start = true; }
@@ -103,6 +119,7 @@ public:
         t.start = false;
         t.delay = 0;
         t.process = 0;
+        ++t.changes;
     }
     int32_t Process(int id) override { return m_Timers[id].process; }
     std::vector<int> InUse() const override
@@ -120,17 +137,22 @@ private:
         bool start = false;
         int64_t startTime = 0;
         int32_t process = 0;
+        int changes = 0; // starts and stops
     };
-    void Fire(Timer& t)
+    void Fire(int id)
     {
+        Timer& t = m_Timers[id];
         if (t.count-- == 1)
             t.start = false;
         else
             t.startTime = TimeLogic::CurElapsedTime();
         t.process = 0;
+        m_Firing = id;
+        m_FiringChanges = t.changes;
         auto callback = t.callback;
         if (callback)
             callback();
+        m_Firing = -1;
     }
 
 public:
@@ -143,6 +165,8 @@ private:
     int m_Next = kFirstName;
     bool m_Walking = false;
     size_t m_Index = 0;
+    int m_Firing = -1;
+    int m_FiringChanges = 0;
 };
 
 // The game's calendar behind the same names.
@@ -164,6 +188,7 @@ public:
     {
         m_Handles[id].Start(std::move(callback), delay, count);
     }
+    bool StartAgain(int id, float delay) override { return m_Handles[id].StartAgainFromFiring(delay); }
     void Pause(int id) override { m_Handles[id].Pause(); }
     void Resume(int id) override { m_Handles[id].Resume(); }
     void Stop(int id) override { m_Handles[id].Stop(); }
@@ -226,7 +251,7 @@ private:
     }
     void Act(int self)
     {
-        const uint32_t what = m_Random.Below(10);
+        const uint32_t what = m_Random.Below(11);
         const int other = Pick();
         if (what == 0 && self >= 0)
             m_Calendar.Start(self, Callback(self), Delay(), Count());
@@ -244,6 +269,13 @@ private:
             m_Calendar.Stop(other);
         else if (what == 7 && other >= 0)
             Note("asked " + std::to_string(other) + "=" + std::to_string(m_Calendar.Process(other)));
+        else if (what == 9 && other >= 0)
+            Note("again " + std::to_string(other) + "=" + std::to_string(m_Calendar.StartAgain(other, Delay())));
+        else if (what == 8 && self >= 0 && m_Calendar.InUse().size() > 4) {
+            // Gives itself back from its own firing and takes a new one.
+            m_Calendar.GiveBack(self);
+            StartNew();
+        }
     }
 
     Calendar& m_Calendar;
@@ -463,4 +495,65 @@ TEST(TimerSlots, FindsTheFirstDueSlotAsAScanWouldThroughHolesGrowthAndPacking)
         for (int64_t time : {0, 10, 500, 999})
             ASSERT_EQ(slots.FindDue(0, time), scan(0, time));
     }
+}
+
+TEST_F(TimerWalk, ATimerGivenBackInItsOwnFiringAndHandedOutAgainKeepsItsNewStart)
+{
+    TimeLogic::OnStart();
+    // With no timer waiting in the pool, the one given back is the next handed out.
+    std::vector<TimerHandle> parked;
+    while (!TimeLogic::FreeQueue().empty())
+        parked.push_back(TimeLogic::GetCustomTimer());
+    std::string fired;
+    TimerHandle a = TimeLogic::GetCustomTimer(), b = TimeLogic::GetCustomTimer();
+    a.Start([&] {
+        fired += 'a';
+        TimeLogic::Respwan(a);
+        ASSERT_EQ(TimeLogic::FreeQueue().size(), 1u);
+        a = TimeLogic::GetCustomTimer();
+        a.Start([&] { fired += 'A'; }, 0.5f);
+    }, 1);
+    b.Start([&] { fired += 'b'; }, 1);
+    clock.StepFrames(60);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "a") << "the timer after it is passed over this frame";
+    clock.StepFrames(1);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "ab");
+    clock.StepFrames(28);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "ab") << "not due before its own half second";
+    clock.StepFrames(1);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(fired, "abA");
+    EXPECT_EQ(a.Process(), 0);
+    EXPECT_FALSE(a.IsStart());
+}
+
+TEST_F(TimerWalk, StartingAgainFromItsOwnFiringReusesTheCallbackThatFired)
+{
+    TimeLogic::OnStart();
+    std::vector<std::string> said;
+    TimerHandle a = TimeLogic::GetCustomTimer(), b = TimeLogic::GetCustomTimer();
+    int firings = 0;
+    a.Start([&] {
+        ++firings;
+        if (firings == 1)
+            said.push_back("own " + std::to_string(a.StartAgainFromFiring(0.5f)));
+        if (firings == 2) {
+            a.Start([&] { said.push_back("new callback"); }, 0.5f);
+            said.push_back("after a start " + std::to_string(a.StartAgainFromFiring(0.5f)));
+        }
+    }, 1);
+    b.Start([&] { said.push_back("other's " + std::to_string(a.StartAgainFromFiring(0.5f))); }, 1);
+    EXPECT_FALSE(a.StartAgainFromFiring(0.5f)) << "between walks";
+    clock.StepFrames(60);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_TRUE(a.IsStart());
+    clock.StepFrames(30);
+    TimeLogic::CurLogic().OnUpdate();
+    clock.StepFrames(30);
+    TimeLogic::CurLogic().OnUpdate();
+    EXPECT_EQ(said, (std::vector<std::string>{"own 1", "other's 0", "after a start 0", "new callback"}));
+    EXPECT_EQ(firings, 2);
 }

@@ -138,7 +138,7 @@ void JsonReader::Float(std::string_view name, float& v)
         ToFloat(*j, name, v);
 }
 
-void JsonReader::Text(std::string_view name, std::string& v)
+void JsonReader::Text(std::string_view name, TableText& v)
 {
     const Json* j = Member(name, Form::Required);
     if (!j)
@@ -153,7 +153,7 @@ void JsonReader::Text(std::string_view name, std::string& v)
                                Vexo::Common::FileStreamEx::kMaxStringBytes));
         return;
     }
-    v = text;
+    v = TableText(text);
 }
 
 void JsonReader::Point(std::string_view name, MapPoint& v)

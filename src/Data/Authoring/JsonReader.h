@@ -25,7 +25,7 @@ public:
     void Byte(std::string_view name, uint8_t& v);
     void Bool(std::string_view name, bool& v);
     void Float(std::string_view name, float& v);
-    void Text(std::string_view name, std::string& v);
+    void Text(std::string_view name, TableText& v);
     void Point(std::string_view name, MapPoint& v);
     void Ints(std::string_view name, TableList<int32_t>& v, Form form = Form::Required);
     void Texts(std::string_view name, std::vector<std::string>& v);

@@ -16,7 +16,7 @@ public:
     void Byte(std::string_view name, const uint8_t& v) { Set(name, v); }
     void Bool(std::string_view name, const bool& v) { Set(name, v); }
     void Float(std::string_view name, const float& v) { Set(name, FloatJson(v)); }
-    void Text(std::string_view name, const std::string& v) { Set(name, v); }
+    void Text(std::string_view name, const TableText& v) { Set(name, v.Str()); }
     void Point(std::string_view name, const MapPoint& v) { Set(name, PointJson(v)); }
     void Ints(std::string_view name, const TableList<int32_t>& v, Form form = Form::Required);
     void Texts(std::string_view name, const std::vector<std::string>& v) { Set(name, v); }

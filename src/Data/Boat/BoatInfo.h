@@ -9,7 +9,7 @@ public:
     static constexpr size_t kMinBytes = 49;
 
     int32_t Id() const { return m_Id; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     int32_t Speed() const { return m_Speed; }
     int32_t Cap() const { return m_Cap; }
     int32_t SearchParam() const { return m_SearchParam; }
@@ -18,7 +18,7 @@ public:
     int32_t Durable() const { return m_Durable; }
     int32_t AttackSpeed() const { return m_AttackSpeed; }
     int32_t Back() const { return m_Back; }
-    const std::string& IconName() const { return m_IconName; }
+    const TableText& IconName() const { return m_IconName; }
     int32_t Price() const { return m_Price; }
     int32_t SpendTime() const { return m_SpendTime; }
     void SetSpendTime(int32_t v) { m_SpendTime = v; }
@@ -45,7 +45,7 @@ public:
 
 private:
     int32_t m_Id = 0;
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_Speed = 0;
     int32_t m_Cap = 0;
     int32_t m_SearchParam = 0;
@@ -54,7 +54,7 @@ private:
     int32_t m_Durable = 0;
     int32_t m_AttackSpeed = 0;
     int32_t m_Back = 0;
-    std::string m_IconName;
+    TableText m_IconName;
     int32_t m_Price = 0;
     int32_t m_SpendTime = 0;
     bool m_IsOpen = false;

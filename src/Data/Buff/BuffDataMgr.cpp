@@ -2,6 +2,9 @@
 
 #include "Engine/Log.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace Kestrola::Vexo::Data::Buff {
 
 using Vexo::Common::BuffType;
@@ -15,22 +18,45 @@ void BuffDataMgr::Load(Vexo::Common::FileStreamEx& fs)
             Engine::Log::Warning("BuffDataMgr Load has the same buffId : {}", id);
     });
     io.End();
+    IndexKinds();
+}
+
+namespace {
+
+auto Param1Key(BuffType type, int32_t param1) { return std::tuple(type, param1); }
+auto ParamsKey(BuffType type, int32_t param1, int32_t param2) { return std::tuple(type, param1, param2); }
+
+} // namespace
+
+void BuffDataMgr::IndexKinds()
+{
+    m_ByParam1.clear();
+    for (const auto& [id, buff] : m_dicBuffInfo)
+        m_ByParam1.push_back({buff->SubType(), buff->Param1(), buff->Param2(), buff});
+    m_ByParams = m_ByParam1;
+    std::stable_sort(m_ByParam1.begin(), m_ByParam1.end(), [](const KindRow& a, const KindRow& b) {
+        return Param1Key(a.type, a.param1) < Param1Key(b.type, b.param1);
+    });
+    std::stable_sort(m_ByParams.begin(), m_ByParams.end(), [](const KindRow& a, const KindRow& b) {
+        return ParamsKey(a.type, a.param1, a.param2) < ParamsKey(b.type, b.param1, b.param2);
+    });
 }
 
 const BuffInfo* BuffDataMgr::GetBuffInfo(BuffType type, int32_t parameter) const
 {
-    for (const auto& [id, buff] : m_dicBuffInfo)
-        if (buff->SubType() == type && buff->Param1() == parameter)
-            return buff;
-    return nullptr;
+    const auto key = Param1Key(type, parameter);
+    auto it = std::lower_bound(m_ByParam1.begin(), m_ByParam1.end(), key,
+                               [](const KindRow& row, const auto& k) { return Param1Key(row.type, row.param1) < k; });
+    return it != m_ByParam1.end() && Param1Key(it->type, it->param1) == key ? it->info : nullptr;
 }
 
 const BuffInfo* BuffDataMgr::GetBuffInfo(BuffType type, int32_t param1, int32_t param2) const
 {
-    for (const auto& [id, buff] : m_dicBuffInfo)
-        if (buff->SubType() == type && buff->Param1() == param1 && buff->Param2() == param2)
-            return buff;
-    return nullptr;
+    const auto key = ParamsKey(type, param1, param2);
+    auto it = std::lower_bound(m_ByParams.begin(), m_ByParams.end(), key, [](const KindRow& row, const auto& k) {
+        return ParamsKey(row.type, row.param1, row.param2) < k;
+    });
+    return it != m_ByParams.end() && ParamsKey(it->type, it->param1, it->param2) == key ? it->info : nullptr;
 }
 
 const BuffInfo* BuffDataMgr::FindNamedBuff(int32_t id, std::string_view user) const

@@ -4,6 +4,7 @@
 #include "Data/StaticDataMgrBase.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Kestrola::Vexo::Data::Buff {
 
@@ -23,10 +24,27 @@ public:
 
 protected:
     void Load(Vexo::Common::FileStreamEx& fs) override;
-    void Clear() override { m_dicBuffInfo.Clear(); }
+    void Clear() override
+    {
+        m_dicBuffInfo.Clear();
+        IndexKinds();
+    }
 
 private:
+    // A row's kind and parameters; the rules ask by them at every unit a boat loads.
+    struct KindRow {
+        Vexo::Common::BuffType type;
+        int32_t param1;
+        int32_t param2;
+        const BuffInfo* info;
+    };
+    // The rows sorted by kind and first parameter, and by kind and both parameters, file
+    // order kept among equals, so the first match of a search is the first in file order.
+    void IndexKinds();
+
     KeyedTable<int32_t, BuffInfo> m_dicBuffInfo;
+    std::vector<KindRow> m_ByParam1;
+    std::vector<KindRow> m_ByParams;
 };
 
 } // namespace Kestrola::Vexo::Data::Buff

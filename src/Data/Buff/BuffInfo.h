@@ -10,18 +10,18 @@ public:
     static constexpr size_t kMinBytes = 20;
 
     int32_t BuffId() const { return m_BuffId; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     Vexo::Common::BuffType SubType() const { return m_SubType; }
     int32_t Param1() const { return m_Param1; }
     int32_t Param2() const { return m_Param2; }
-    const std::string& Describe() const { return m_Describe; }
+    const TableText& Describe() const { return m_Describe; }
 
     void SetBuffId(int32_t v) { m_BuffId = v; }
-    void SetName(std::string v) { m_Name = std::move(v); }
+    void SetName(std::string_view v) { m_Name = TableText(v); }
     void SetSubType(Vexo::Common::BuffType v) { m_SubType = v; }
     void SetParam1(int32_t v) { m_Param1 = v; }
     void SetParam2(int32_t v) { m_Param2 = v; }
-    void SetDescribe(std::string v) { m_Describe = std::move(v); }
+    void SetDescribe(std::string_view v) { m_Describe = TableText(v); }
 
     // What the first parameter names for a kind: a boat attribute, a product kind or nothing.
     static IntNames Param1Names(Vexo::Common::BuffType type);
@@ -39,11 +39,11 @@ public:
 
 private:
     int32_t m_BuffId = 0;
-    std::string m_Name;
+    TableText m_Name;
     Vexo::Common::BuffType m_SubType = Vexo::Common::BuffType::None;
     int32_t m_Param1 = 0;
     int32_t m_Param2 = 0;
-    std::string m_Describe;
+    TableText m_Describe;
 };
 
 } // namespace Kestrola::Vexo::Data::Buff

@@ -11,7 +11,7 @@ public:
     static constexpr size_t kMinBytes = 30;
 
     int32_t Id() const { return m_Id; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     int32_t Type() const { return m_Type; }
     int32_t TopFront() const { return m_TopFront; }
     int32_t LeftFront() const { return m_LeftFront; }
@@ -20,7 +20,7 @@ public:
     int32_t Duration() const { return m_Duration; }
 
     void SetId(int32_t v) { m_Id = v; }
-    void SetName(std::string v) { m_Name = std::move(v); }
+    void SetName(std::string_view v) { m_Name = TableText(v); }
     void SetType(int32_t v) { m_Type = v; }
     void SetTopFront(int32_t v) { m_TopFront = v; }
     void SetLeftFront(int32_t v) { m_LeftFront = v; }
@@ -43,7 +43,7 @@ public:
 
 private:
     int32_t m_Id = 0;
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_Type = 0;
     int32_t m_TopFront = 0;
     int32_t m_LeftFront = 0;

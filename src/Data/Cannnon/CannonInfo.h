@@ -9,7 +9,7 @@ public:
     static constexpr size_t kMinBytes = 14;
 
     int32_t Id() const { return m_Id; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     int32_t Price() const { return m_Price; }
     // For computer-run forces only: left out of the player's list.
     bool IsAiDefault() const { return m_IsAiDefault; }
@@ -31,7 +31,7 @@ public:
 
 private:
     int32_t m_Id = 0;
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_Price = 0;
     bool m_IsAiDefault = false;
     bool m_IsOpen = false;

@@ -13,7 +13,7 @@ public:
     // Empty when the record has no parameter array.
     const TableList<int32_t>& Param() const { return m_Param; }
     Vexo::Common::DialogueType CurType() const { return m_Type; }
-    const std::string& Dialogue() const { return m_Dialogue; }
+    const TableText& Dialogue() const { return m_Dialogue; }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -28,7 +28,7 @@ private:
     int32_t m_DialogueId = 0;
     TableList<int32_t> m_Param;
     Vexo::Common::DialogueType m_Type = Vexo::Common::DialogueType::None;
-    std::string m_Dialogue;
+    TableText m_Dialogue;
 };
 
 } // namespace Kestrola::Vexo::Data::Dialogue

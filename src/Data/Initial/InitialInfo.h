@@ -11,15 +11,15 @@ public:
     static constexpr size_t kMinBytes = 56;
 
     int32_t LandId() const { return m_LandId; }
-    const std::string& LandName() const { return m_LandName; }
+    const TableText& LandName() const { return m_LandName; }
     int32_t Coin() const { return m_Coin; }
     const TableList<int32_t>& BoatList() const { return m_BoatList; }
     int32_t BoatLimit() const { return m_BoatLimit; }
     const TableList<int32_t>& OpenLandList() const { return m_OpenLandList; }
     const TableList<Land::LandBuffInfo>& BuffList() const { return m_BuffList; }
-    const std::string& NationalFlag() const { return m_NationalFlag; }
-    const std::string& NationalEmblem() const { return m_NationalEmblem; }
-    const std::string& SmallFlag() const { return m_SmallFlag; }
+    const TableText& NationalFlag() const { return m_NationalFlag; }
+    const TableText& NationalEmblem() const { return m_NationalEmblem; }
+    const TableText& SmallFlag() const { return m_SmallFlag; }
     const CustomerFilter& Filter() const { return m_Filter; }
     // The descriptions of the starting buffs, in order.
     std::vector<std::string> DescribeArray() const;
@@ -42,15 +42,15 @@ public:
 
 private:
     int32_t m_LandId = 0;
-    std::string m_LandName;
+    TableText m_LandName;
     int32_t m_Coin = 0;
     TableList<int32_t> m_BoatList;
     int32_t m_BoatLimit = 0;
     TableList<int32_t> m_OpenLandList;
     TableList<Land::LandBuffInfo> m_BuffList;
-    std::string m_NationalFlag;
-    std::string m_NationalEmblem;
-    std::string m_SmallFlag;
+    TableText m_NationalFlag;
+    TableText m_NationalEmblem;
+    TableText m_SmallFlag;
     CustomerFilter m_Filter;
 };
 

@@ -9,7 +9,7 @@ class AboriginalInfo : public TableRecord<AboriginalInfo> {
 public:
     static constexpr size_t kMinBytes = 46;
 
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     int32_t OriProsperity() const { return m_OriProsperity; }
     const Range& ProsperityIncrease() const { return m_ProsperityIncrease; }
     int32_t AboriginalHuman() const { return m_AboriginalHuman; }
@@ -40,7 +40,7 @@ public:
     }
 
 private:
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_OriProsperity = 0;
     Range m_ProsperityIncrease{};
     int32_t m_AboriginalHuman = 0;

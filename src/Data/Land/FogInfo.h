@@ -13,7 +13,7 @@ public:
     int32_t Id() const { return m_Id; }
     uint8_t FogType() const { return m_FogType; }
     MapPoint Pos() const { return m_Pos; }
-    const std::string& IconName() const { return m_IconName; }
+    const TableText& IconName() const { return m_IconName; }
     int32_t TargetLandId() const { return m_TargetLandId; }
     int32_t Explore() const { return m_Explore; }
     const TableList<int32_t>& UnlockList() const { return m_UnlockList; }
@@ -38,7 +38,7 @@ private:
     int32_t m_Id = 0;
     uint8_t m_FogType = 0;
     MapPoint m_Pos;
-    std::string m_IconName;
+    TableText m_IconName;
     int32_t m_TargetLandId = 0;
     int32_t m_Explore = 0;
     TableList<int32_t> m_UnlockList;

@@ -13,7 +13,7 @@ public:
     int32_t SearchParam() const { return m_SearchParam; }
     int32_t ProsperityParam() const { return m_ProsperityParam; }
     int32_t BriberyParam() const { return m_BriberyParam; }
-    const std::string& Describe() const { return m_Describe; }
+    const TableText& Describe() const { return m_Describe; }
 
     template <typename Self, typename Io>
     static void Layout(Self& s, Io& io)
@@ -32,7 +32,7 @@ private:
     int32_t m_SearchParam = 0;
     int32_t m_ProsperityParam = 0;
     int32_t m_BriberyParam = 0;
-    std::string m_Describe;
+    TableText m_Describe;
 };
 
 } // namespace Kestrola::Vexo::Data::Land

@@ -16,9 +16,9 @@ public:
     static constexpr size_t kMinBytes = 37;
 
     int32_t LandID() const { return m_LandID; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     Vexo::Common::LandType Type() const { return m_Type; }
-    const std::string& BelongName() const { return m_BelongName; }
+    const TableText& BelongName() const { return m_BelongName; }
     MapPoint MarkPoint() const { return m_MarkPoint; }
     int32_t SortId() const { return m_SortId; }
     const TableList<LandProductInfo>& ProductList() const { return m_ProductList; }
@@ -53,9 +53,9 @@ public:
 
 private:
     int32_t m_LandID = 0;
-    std::string m_Name;
+    TableText m_Name;
     Vexo::Common::LandType m_Type = Vexo::Common::LandType::None;
-    std::string m_BelongName;
+    TableText m_BelongName;
     MapPoint m_MarkPoint;
     int32_t m_SortId = 0;
     TableList<LandProductInfo> m_ProductList;

@@ -8,7 +8,7 @@ class SettlementInfo : public TableRecord<SettlementInfo> {
 public:
     static constexpr size_t kMinBytes = 15;
 
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     MapPoint Point() const { return m_Point; }
     int32_t NBeyondLandId() const { return m_nBeyondLandId; }
     // Reserved for the land's aboriginal settlement.
@@ -24,7 +24,7 @@ public:
     }
 
 private:
-    std::string m_Name;
+    TableText m_Name;
     MapPoint m_Point;
     int32_t m_nBeyondLandId = 0;
     bool m_IsSpecify = false;

@@ -9,7 +9,7 @@ public:
     static constexpr size_t kMinBytes = 22;
 
     int32_t ModeId() const { return m_ModeId; }
-    const std::string& StrName() const { return m_StrName; }
+    const TableText& StrName() const { return m_StrName; }
     int32_t AboriginalFunds() const { return m_AboriginalFunds; }
     int32_t RegimeFunds() const { return m_RegimeFunds; }
     int32_t RegimeEnemyValue() const { return m_RegimeEnemyValue; }
@@ -28,7 +28,7 @@ public:
 
 private:
     int32_t m_ModeId = 0;
-    std::string m_StrName;
+    TableText m_StrName;
     int32_t m_AboriginalFunds = 0;
     int32_t m_RegimeFunds = 0;
     int32_t m_RegimeEnemyValue = 0;

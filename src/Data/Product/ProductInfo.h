@@ -10,7 +10,7 @@ public:
     static constexpr size_t kMinBytes = 14;
 
     int32_t ProductId() const { return m_ProductId; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     // Compared with the first parameter of product-kind buffs, so kept as the full int.
     int32_t ProductType() const { return m_ProductType; }
     int32_t Price() const { return m_Price; }
@@ -26,7 +26,7 @@ public:
 
 private:
     int32_t m_ProductId = 0;
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_ProductType = 0;
     int32_t m_Price = 0;
 };

@@ -15,7 +15,7 @@ public:
     static constexpr size_t kMaxWeightGroups = 3;
 
     int32_t RegimeId() const { return m_RegimeId; }
-    const std::string& Name() const { return m_Name; }
+    const TableText& Name() const { return m_Name; }
     int32_t Funds() const { return m_Funds; }
     const Range& Increase() const { return m_Increase; }
     const TableList<SupplyInfo>& BoatList() const { return m_BoatList; }
@@ -48,7 +48,7 @@ public:
 
 private:
     int32_t m_RegimeId = 0;
-    std::string m_Name;
+    TableText m_Name;
     int32_t m_Funds = 0;
     Range m_Increase{};
     TableList<SupplyInfo> m_BoatList;

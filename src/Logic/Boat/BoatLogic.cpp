@@ -8,6 +8,7 @@
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/SumData.h"
+#include "Logic/ReleaseLater.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ std::unique_ptr<BoatLogic> BoatLogic::s_Instance;
 std::vector<std::shared_ptr<BoatBaseData>> BoatLogic::s_AllBoatList;
 std::vector<std::shared_ptr<CannonData>> BoatLogic::s_AllCannonList;
 BoatLogic::BoatList BoatLogic::s_BoatDataList;
-std::unordered_map<int32_t, BoatLogic::BoatList> BoatLogic::s_BoatsByWorkLand;
+std::unordered_map<int32_t, std::map<uint64_t, std::shared_ptr<BoatData>>> BoatLogic::s_BoatsByWorkLand;
 uint64_t BoatLogic::s_FleetOrder = 0;
 FleetRoll BoatLogic::s_Roll;
 std::vector<std::shared_ptr<BuildingBoatData>> BoatLogic::s_BuildingBoatList;
@@ -57,8 +58,12 @@ void BoatLogic::OnDestroy()
         boat->m_FleetOrder = 0;
     s_BoatsByWorkLand.clear();
     s_Roll.Clear();
-    for (const auto& boat : s_BoatDataList)
+    // A big fleet with its tasks and cargo is too much to free in one frame.
+    for (const auto& boat : s_BoatDataList) {
+        ReleaseLater::Keep(boat->CurWorkData());
         boat->DestroyBoat();
+        ReleaseLater::Keep(boat);
+    }
     s_BoatDataList.clear();
     s_BuildingBoatList.clear();
     if (m_BuildTimer)
@@ -114,8 +119,13 @@ bool BoatLogic::DestroyBoatEvent(const std::shared_ptr<BoatData>& boat)
 
 BoatLogic::BoatList BoatLogic::GetBoatListByLandId(int32_t landId)
 {
-    auto it = s_BoatsByWorkLand.find(landId);
-    return it == s_BoatsByWorkLand.end() ? BoatList{} : it->second;
+    BoatList boats;
+    if (auto it = s_BoatsByWorkLand.find(landId); it != s_BoatsByWorkLand.end()) {
+        boats.reserve(it->second.size());
+        for (const auto& [order, boat] : it->second)
+            boats.push_back(boat);
+    }
+    return boats;
 }
 
 void BoatLogic::Unlist(const BoatData& boat)
@@ -124,8 +134,8 @@ void BoatLogic::Unlist(const BoatData& boat)
     if (it == s_BoatsByWorkLand.end())
         return;
     auto& boats = it->second;
-    auto listed = std::find_if(boats.begin(), boats.end(), [&boat](const auto& b) { return b.get() == &boat; });
-    if (listed == boats.end())
+    auto listed = boats.find(boat.m_FleetOrder);
+    if (listed == boats.end() || listed->second.get() != &boat)
         return; // a boat just joining the fleet
     boats.erase(listed);
     if (boats.empty())
@@ -138,10 +148,7 @@ void BoatLogic::ListUnderWorkLand(BoatData& boat)
     Unlist(boat);
     boat.m_ListedLandId = boat.WorkLandId();
     s_Roll.SetWorkLand(boat.m_FleetOrder, boat.m_ListedLandId);
-    auto& boats = s_BoatsByWorkLand[boat.m_ListedLandId];
-    auto at = std::upper_bound(boats.begin(), boats.end(), boat.m_FleetOrder,
-                               [](uint64_t order, const auto& b) { return order < b->m_FleetOrder; });
-    boats.insert(at, std::move(held));
+    s_BoatsByWorkLand[boat.m_ListedLandId].emplace(boat.m_FleetOrder, std::move(held));
 }
 
 void BoatLogic::NoteState(const BoatData& boat)

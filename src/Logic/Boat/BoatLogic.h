@@ -10,6 +10,7 @@
 #include "Logic/Time/CustomTimer.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -97,8 +98,9 @@ private:
     static std::vector<std::shared_ptr<BoatBaseData>> s_AllBoatList;
     static std::vector<std::shared_ptr<CannonData>> s_AllCannonList;
     static BoatList s_BoatDataList;
-    // The same boats by the land they work at, each list in fleet order; looked up only.
-    static std::unordered_map<int32_t, BoatList> s_BoatsByWorkLand;
+    // The same boats by the land they work at, each by its place in the fleet; looked up
+    // only. A whole fleet may leave one land in a turn, so taking a boat out is not a scan.
+    static std::unordered_map<int32_t, std::map<uint64_t, std::shared_ptr<BoatData>>> s_BoatsByWorkLand;
     static uint64_t s_FleetOrder;
     // The same boats' states and work lands, in the same order.
     static FleetRoll s_Roll;

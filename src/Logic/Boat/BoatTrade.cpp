@@ -50,7 +50,15 @@ void BoatTrade::SailHome()
 void BoatTrade::Result()
 {
     switch (m_eTrade) {
-    case TradeProcess::GetGoods: LoadOneUnit(); break;
+    case TradeProcess::GetGoods:
+        LoadOneUnit();
+        if (m_eTrade == TradeProcess::GetGoods) {
+            // The next unit, most of a trip's firings: on the callback that fired for this one.
+            StartTimerAgain(m_DurationTime);
+            m_IsSail = false;
+            return;
+        }
+        break;
     case TradeProcess::Back: ArriveHome(); break;
     default: ArriveAtLand(); break;
     }

@@ -74,6 +74,14 @@ void BoatWorkData::StartTimer(float delay, int32_t nNum)
     }, delay, nNum);
 }
 
+void BoatWorkData::StartTimerAgain(float delay)
+{
+    if (std::isnan(delay))
+        delay = 0;
+    if (!TaskTimer().StartAgainFromFiring(delay))
+        StartTimer(delay);
+}
+
 bool BoatWorkData::RunRefreshWork()
 {
     if (!m_RefreshWorkDataCallback)

@@ -53,6 +53,9 @@ public:
 protected:
     // Starts the boat's timer to call Result after the delay, nNum times (-1: for ever).
     void StartTimer(float delay, int32_t nNum = 1);
+    // The same for one period from the task's own firing: the callback that fired serves
+    // again instead of a new one.
+    void StartTimerAgain(float delay);
     // Runs the deferred order if there is one.
     bool RunRefreshWork();
 

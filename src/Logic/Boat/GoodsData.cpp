@@ -14,10 +14,9 @@ GoodsData::GoodsData(Common::GoodsType type, int32_t id, float price, int32_t nu
         m_ProductInfo = Data::StaticData::ProductMgr().GetProductInfo(id);
 }
 
-const std::string& GoodsData::StrName() const
+std::string GoodsData::StrName() const
 {
-    static const std::string kNone;
-    return m_CannonInfo ? m_CannonInfo->Name() : m_ProductInfo ? m_ProductInfo->Name() : kNone;
+    return m_CannonInfo ? m_CannonInfo->Name().Str() : m_ProductInfo ? m_ProductInfo->Name().Str() : std::string();
 }
 
 void GoodsData::ChangeNum(int32_t nNum) { m_nNum = Common::SaturateAdd(m_nNum, nNum); }

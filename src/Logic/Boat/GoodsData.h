@@ -23,7 +23,7 @@ public:
     float Price() const { return m_Price; }
     int32_t CurNum() const { return m_nNum; }
     // The name in the entry's row; empty without one.
-    const std::string& StrName() const;
+    std::string StrName() const;
     // The row of the entry's kind; none for the other kind.
     const Data::Product::ProductInfo* CurProductInfo() const { return m_ProductInfo; }
     const Data::Cannnon::CannonInfo* CurCannonInfo() const { return m_CannonInfo; }

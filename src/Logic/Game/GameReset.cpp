@@ -11,6 +11,7 @@
 #include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RegimeLogic.h"
+#include "Logic/ReleaseLater.h"
 #include "Logic/Time/TimeLogic.h"
 
 namespace Kestrola::Vexo::Logic::Game {
@@ -33,6 +34,7 @@ void ResetGameState(ResultWindow window)
     Time::TimeLogic::CurLogic().OnDestroy();
     if (window == ResultWindow::Open)
         return;
+    ReleaseLater::ReleaseAll();
     Time::TimeLogic::OnResume();
     GameLogic::SelectMode(nullptr);
     Boat::BoatLogic::ResetBoatSerial();

@@ -285,8 +285,10 @@ int32_t LandData::CaculationNum(const ProductData& productData) const
         v = SaturateAdd(v, BuffValueOf(BuffType::NumIncrease));
     } else if (m_eBuildType == LandBuildType::Hire) {
         int32_t hire = BuffValueOf(BuffType::HireNumIncrease);
-        Engine::Log::Debug("{}租界特产产量提升Buff 物产类型={}buff值{}", Common::EnumName(BuffType::HireNumIncrease),
-                           productData.ProductType(), hire);
+        // Asked at every unit a boat loads: the kind's name is only made when the line is wanted.
+        if (Engine::Log::Wanted(Engine::LogLevel::Debug))
+            Engine::Log::Debug("{}租界特产产量提升Buff 物产类型={}buff值{}", Common::EnumName(BuffType::HireNumIncrease),
+                               productData.ProductType(), hire);
         v = SaturateAdd(v, hire);
     }
     return SaturateCast<int32_t>(Common::RaiseByPercent(v, productData.BaseNum()));

@@ -14,6 +14,7 @@
 #include "Logic/Player/ForceLookup.h"
 #include "Logic/Player/PlayerLogic.h"
 #include "Logic/Player/RoleData.h"
+#include "Logic/ReleaseLater.h"
 #include "Logic/StepEachFrame.h"
 
 #include <algorithm>
@@ -68,10 +69,12 @@ void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
 
 void LandLogic::OnDestroy()
 {
-    // The work on the lands gives its timers back before the lands go.
-    for (const auto& land : s_LandList)
+    // The work on the lands gives its timers back before the lands go, over the next frames.
+    for (const auto& land : s_LandList) {
         if (land->CurBuildData())
             land->CurBuildData()->ReleaseTimers();
+        ReleaseLater::Keep(land);
+    }
     s_MainLandId = 0;
     ++s_LandsVersion;
     s_dicLandMap.clear();

@@ -2,6 +2,8 @@
 
 #include "Data/Land/LandDataMgr.h"
 #include "Data/StaticData.h"
+#include "Logic/Boat/BoatData.h"
+#include "Logic/ReleaseLater.h"
 
 namespace Kestrola::Vexo::Logic::Player {
 
@@ -31,8 +33,14 @@ void AboriginalLogic::StartAboriginal()
 
 void AboriginalLogic::OnDestroy()
 {
-    for (auto& [landId, force] : s_DicAboriginalMap)
+    // The natives' fleets are most of a big world's boats: freed over the next frames.
+    for (auto& [landId, force] : s_DicAboriginalMap) {
+        for (const auto& boat : force->BoatDatas()) {
+            ReleaseLater::Keep(boat->CurWorkData());
+            ReleaseLater::Keep(boat);
+        }
         force->OnDestroy();
+    }
     s_ByLand.clear();
     s_DicAboriginalMap.clear();
 }

@@ -2,7 +2,9 @@
 
 #include "Data/Regime/RegimeDataMgr.h"
 #include "Data/StaticData.h"
+#include "Logic/Boat/BoatData.h"
 #include "Logic/Land/LandLogic.h"
+#include "Logic/ReleaseLater.h"
 
 namespace Kestrola::Vexo::Logic::Player {
 
@@ -36,8 +38,15 @@ void RegimeLogic::StartRegime()
 
 void RegimeLogic::OnDestroy()
 {
-    for (auto& regime : s_RegimeList)
+    for (auto& regime : s_RegimeList) {
+        // The rivals' fleets are freed over the next frames.
+        for (const auto& record : regime->LandRecords())
+            for (const auto& boat : record->BoatDatas()) {
+                ReleaseLater::Keep(boat->CurWorkData());
+                ReleaseLater::Keep(boat);
+            }
         regime->OnDestroy();
+    }
     s_RegimeList.clear();
     s_RecordsByLand.clear();
 }

@@ -26,6 +26,23 @@ void CustomTimer::Start(Common::Callback<> callback, float nDelayTime, int32_t n
     Reschedule();
 }
 
+bool CustomTimer::StartAgainFromFiring(float nDelayTime)
+{
+    if (!m_Firing || m_Changes != m_FiringChanges)
+        return false;
+    // Start without the callback: the firing one comes back when the firing ends.
+    FreezeProcess(Process());
+    if (nDelayTime != m_DelayTime) {
+        m_DelayTime = nDelayTime;
+        m_DueSpan = DueSpan(nDelayTime);
+    }
+    m_nNumber = 1;
+    m_StartTime = TimeLogic::CurElapsedTime();
+    m_IsStart = true;
+    Reschedule();
+    return true;
+}
+
 void CustomTimer::Pause()
 {
     FreezeProcess(Process());
@@ -93,7 +110,7 @@ int64_t CustomTimer::DueSpan(float delayTime)
 
 void CustomTimer::Reschedule() const
 {
-    if (m_Slot == TimerSlots::kNone)
+    if (m_Slot == TimerSlots::kNone || m_Firing)
         return;
     int64_t due = TimerSlots::kNever;
     if (m_IsStart && m_DueSpan < TimerSlots::kNever)
@@ -121,13 +138,17 @@ void CustomTimer::OnCallback()
     else
         m_StartTime = TimeLogic::CurElapsedTime(); // measured from the firing, not the due time
     FreezeProcess(0);
-    Reschedule();
     // Moved out rather than copied: the callback may restart or stop this very timer. It
-    // comes back unless it did.
-    const uint32_t changes = m_Changes;
+    // comes back unless it did. Giving the timer back ends the firing.
     Common::Callback<> callback = std::move(m_Callback);
+    m_FiringChanges = m_Changes;
+    m_Firing = true;
     callback();
-    if (m_Changes == changes)
+    if (!m_Firing)
+        return;
+    m_Firing = false;
+    Reschedule();
+    if (m_Changes == m_FiringChanges)
         m_Callback = std::move(callback);
 }
 
@@ -152,6 +173,12 @@ void TimerHandle::Start(Common::Callback<> callback, float nDelayTime, int32_t n
 {
     if (auto* t = Live())
         t->Start(std::move(callback), nDelayTime, nNum);
+}
+
+bool TimerHandle::StartAgainFromFiring(float nDelayTime)
+{
+    auto* t = Live();
+    return t && t->StartAgainFromFiring(nDelayTime);
 }
 
 void TimerHandle::Pause()

@@ -14,11 +14,15 @@ class TimeLogic;
 // The calendar's walk only reaches the timers that are due, so the progress of the others
 // is worked out when it is asked for: the value the walk that last passed the timer would
 // have left, or the value frozen at the timer's last change until a walk passes it again.
-class CustomTimer {
+class alignas(64) CustomTimer {
 public:
     void Start(Common::Callback<> callback, float nDelayTime) { Start(std::move(callback), nDelayTime, 1); }
     // nNum firings; a negative count repeats forever.
     void Start(Common::Callback<> callback, float nDelayTime, int32_t nNum);
+    // From the timer's own firing, while nothing has started or stopped it since: starts it
+    // again for one period with the callback that is firing, as starting it with that same
+    // callback would, and returns true. Otherwise leaves it as it is and returns false.
+    bool StartAgainFromFiring(float nDelayTime);
     void Pause();
     void Resume();
     void Stop();
@@ -47,21 +51,25 @@ private:
     int32_t ProcessAt(int64_t curTime) const;
     // The value asked now holds until the next walk passes the timer.
     void FreezeProcess(int32_t process);
-    // Tells the calendar when the timer is next due.
+    // Tells the calendar when the timer is next due; while its own callback runs, that waits
+    // for the callback's end, so a firing that restarts the timer sets its due time once.
     void Reschedule() const;
 
-    Common::Callback<> m_Callback;
-    float m_DelayTime = 0;
-    int64_t m_DueSpan = DueSpan(0); // of m_DelayTime, worked out when it is set
+    // What a firing reads first, together at the start of the timer's cache lines.
     int32_t m_nNumber = 0;
     bool m_IsStart = false;
-    int64_t m_StartTime = 0; // elapsed game time (ns) at which the period began
-    int32_t m_Process = 0;   // the frozen progress
-    uint64_t m_LiveWalk = 0; // from this walk on, a walk passing the timer sets its progress
+    bool m_InUse = false;
+    bool m_Firing = false;   // its callback is running from the walk
     uint32_t m_Changes = 0;  // bumped by every start and stop
     uint32_t m_Slot = TimerSlots::kNone; // in the calendar's slots while in use
+    int64_t m_StartTime = 0; // elapsed game time (ns) at which the period began
+    uint64_t m_LiveWalk = 0; // from this walk on, a walk passing the timer sets its progress
+    int64_t m_DueSpan = DueSpan(0); // of m_DelayTime, worked out when it is set
+    float m_DelayTime = 0;
+    int32_t m_Process = 0;   // the frozen progress
     uint32_t m_Generation = 0; // bumped each time the timer goes back to the pool
-    bool m_InUse = false;
+    uint32_t m_FiringChanges = 0; // m_Changes when the running firing began
+    Common::Callback<> m_Callback;
 };
 
 // A holder's reference to a pooled timer. It goes stale when the timer is given back;
@@ -74,6 +82,7 @@ public:
 
     void Start(Common::Callback<> callback, float nDelayTime);
     void Start(Common::Callback<> callback, float nDelayTime, int32_t nNum);
+    bool StartAgainFromFiring(float nDelayTime);
     void Pause();
     void Resume();
     void Stop();

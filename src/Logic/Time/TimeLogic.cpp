@@ -27,7 +27,8 @@ std::unique_ptr<GameTimer> TimeLogic::s_GameTimer;
 TimerSlots TimeLogic::s_Slots;
 TimeLogic::WalkState TimeLogic::s_Walk;
 std::deque<CustomTimer*> TimeLogic::s_FreeTimerQueue;
-std::deque<std::unique_ptr<CustomTimer>> TimeLogic::s_AllTimers;
+std::vector<std::unique_ptr<CustomTimer[]>> TimeLogic::s_TimerBlocks;
+size_t TimeLogic::s_TimersCreated = 0;
 TimerHandle TimeLogic::s_EachYearTimer;
 TimerHandle TimeLogic::s_EachMonthTimer;
 
@@ -133,8 +134,10 @@ TimerHandle TimeLogic::GetCustomTimer()
         timer = s_FreeTimerQueue.front();
         s_FreeTimerQueue.pop_front();
     } else {
-        s_AllTimers.push_back(std::make_unique<CustomTimer>());
-        timer = s_AllTimers.back().get();
+        if (s_TimersCreated % kTimersPerBlock == 0)
+            s_TimerBlocks.push_back(std::make_unique<CustomTimer[]>(kTimersPerBlock));
+        timer = &s_TimerBlocks.back()[s_TimersCreated % kTimersPerBlock];
+        ++s_TimersCreated;
     }
     timer->m_InUse = true;
     s_Slots.Add(timer);
@@ -145,6 +148,7 @@ void TimeLogic::GiveBack(CustomTimer* timer)
 {
     timer->Stop();
     timer->m_InUse = false;
+    timer->m_Firing = false;
     ++timer->m_Generation;
     s_FreeTimerQueue.push_back(timer);
 }

@@ -41,7 +41,7 @@ public:
     // Pool figures for tests and benchmarks.
     static size_t TimersInUse() { return s_Slots.Count(); }
     static size_t TimersFree() { return s_FreeTimerQueue.size(); }
-    static size_t TimersCreated() { return s_AllTimers.size(); }
+    static size_t TimersCreated() { return s_TimersCreated; }
     static const std::deque<CustomTimer*>& FreeQueue() { return s_FreeTimerQueue; }
     // The timers in use, in the order they were handed out.
     static std::vector<CustomTimer*> TimerList();
@@ -76,7 +76,11 @@ private:
     static TimerSlots s_Slots;
     static WalkState s_Walk;
     static std::deque<CustomTimer*> s_FreeTimerQueue;
-    static std::deque<std::unique_ptr<CustomTimer>> s_AllTimers; // never freed
+    // The pool's timers, made a block at a time so that they lie together in memory (the
+    // walk reaches thousands of them); never freed, as handles point into them.
+    static constexpr size_t kTimersPerBlock = 512;
+    static std::vector<std::unique_ptr<CustomTimer[]>> s_TimerBlocks;
+    static size_t s_TimersCreated;
     static TimerHandle s_EachYearTimer;
     static TimerHandle s_EachMonthTimer;
 };

@@ -66,3 +66,35 @@ TEST_F(BuffDataMgrTest, NamedBuffThatIsMissingIsLoggedForSkipping)
     EXPECT_EQ(m_Mgr.FindNamedBuff(999, "building 101"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "BuffDataMgr has no buff 999, named by building 101; it is skipped"));
 }
+
+TEST(BuffDataMgrIndex, KindLookupsMatchAScanInFileOrderAcrossReloads)
+{
+    // Ids out of order, kinds and parameters repeating in every combination.
+    const char* kinds[] = {"BoatProperty", "OutputIncrease", "Expensive"};
+    for (int round = 0; round < 2; ++round) {
+        Json rows = Json::array();
+        for (int i = 0; i < 60; ++i)
+            rows.push_back(Buff(1000 - i * 7 - round, kinds[(i * 5 + round) % 3], (i * 3) % 4, (i / 3) % 3));
+        BuffDataMgr mgr;
+        mgr.LoadBytes(Testing::TableBytes<BuffInfo>(rows));
+        const auto all = mgr.AllBuffs();
+        ASSERT_EQ(all.size(), 60u);
+        for (BuffType type : {BuffType::BoatProperty, BuffType::OutputIncrease, BuffType::Expensive, BuffType::None})
+            for (int p1 = -1; p1 <= 4; ++p1) {
+                const BuffInfo* first = nullptr;
+                for (const BuffInfo* b : all)
+                    if (!first && b->SubType() == type && b->Param1() == p1)
+                        first = b;
+                EXPECT_EQ(mgr.GetBuffInfo(type, p1), first);
+                for (int p2 = -1; p2 <= 3; ++p2) {
+                    const BuffInfo* both = nullptr;
+                    for (const BuffInfo* b : all)
+                        if (!both && b->SubType() == type && b->Param1() == p1 && b->Param2() == p2)
+                            both = b;
+                    EXPECT_EQ(mgr.GetBuffInfo(type, p1, p2), both);
+                }
+            }
+        mgr.Destroy();
+        EXPECT_EQ(mgr.GetBuffInfo(BuffType::BoatProperty, 0), nullptr);
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+namespace Kestrola::Vexo::Logic {
+
+// What a game lets go of at its end, released a share at every frame instead of all in the
+// teardown's one frame: a big world's fleets are hundreds of thousands of small objects, and
+// freeing them at once takes far longer than a frame. Only what nothing in the game reaches
+// any more comes here (the boats after their work and timers are gone); its destructors free
+// memory and touch no game state, so when it goes changes no result.
+class ReleaseLater {
+public:
+    static constexpr size_t kPerFrame = 2048;
+
+    static void Keep(std::shared_ptr<const void> object);
+    // Releases up to count of the oldest kept objects.
+    static void Step(size_t count = kPerFrame);
+    static void ReleaseAll();
+    static size_t Pending();
+};
+
+} // namespace Kestrola::Vexo::Logic
