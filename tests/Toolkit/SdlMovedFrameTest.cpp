@@ -181,6 +181,47 @@ TEST_F(SdlMovedFrameTest, WhatChangesEveryFewFramesStaysOutOfTheKeptPixels)
     }
 }
 
+TEST_F(SdlMovedFrameTest, AWindowDrawsOverOnlyWhereTheLastFrameDrewYetShowsTheWholeFrame)
+{
+    ASSERT_TRUE(canvas.Valid());
+    // Boats sailing over the page, still and then panned with it, as the window draws them
+    // frame after frame (its pixels left as they are between frames), against every frame
+    // drawn afresh elsewhere: every pixel the same.
+    Backend::SdlCanvas fresh{400, 200};
+    std::vector<std::shared_ptr<Image>> boats;
+    for (int i = 0; i < 3; ++i) {
+        boats.push_back(Layer(13 + i, {static_cast<float>(60 + 90 * i), 40}));
+        boats.back()->SetSize({40, 30});
+        page->AddChild(boats.back());
+    }
+    auto all = [](const Backend::SdlCanvas& c) {
+        std::vector<uint32_t> out;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 400; ++x)
+                out.push_back(c.PixelAt(x, y));
+        return out;
+    };
+    for (int f = 0; f < 30; ++f) {
+        for (size_t i = 0; i < boats.size(); ++i)
+            boats[i]->SetPosition(boats[i]->Position() + Vec2{2.5f - static_cast<float>(i) * 2, 1.5f});
+        if (f % 7 == 0)
+            caption->SetText(f % 2 ? "海图" : "海图.");
+        if (f >= 12 && f < 20)
+            page->SetPosition(page->Position() + Vec2{-3, 1});
+        stage.Update();
+        next.Reset();
+        next.Clear(Color::Black());
+        stage.Draw(next);
+        canvas.Renderer().DrawFrame(next, shown);
+        std::swap(shown, next);
+        shown.Replay(fresh.Renderer());
+        EXPECT_EQ(Differing(all(canvas), all(fresh)), 0u) << "frame " << f;
+        if (f >= 4) {
+            EXPECT_GT(canvas.Renderer().KeptCalls(), 0u) << "frame " << f;
+        }
+    }
+}
+
 TEST_F(SdlMovedFrameTest, APageThatChangesAsItMovesIsDrawnAfresh)
 {
     ASSERT_TRUE(canvas.Valid());
@@ -231,6 +272,29 @@ TEST(SdlDrawListMoveTest, TheMoveIsFoundFromTheCallsOnScreen)
         EXPECT_NEAR(move.offset.x, c.offset.x, 1e-3f) << c.what;
         EXPECT_NEAR(move.offset.y, c.offset.y, 1e-3f) << c.what;
     }
+    // Tiles their drawer puts on whole pixels: moved by parts of a pixel they land within a
+    // pixel of the move's place, which stands in until the view is still; moved by whole
+    // pixels they must land on it.
+    auto snappedTiles = [&](float dx, float shift) {
+        DrawList list;
+        list.Clear(Color::Black());
+        list.DrawImage(*def, {5.3f + dx, 100, 40, 40}, {}); // the sea under them, on no whole pixel
+        for (int i = 0; i < 6; ++i)
+            list.DrawImage(*def, {std::round(10.3f + dx) + 64.0f * i + (i == 3 ? shift : 0), 20, 64, 64}, {});
+        return list;
+    };
+    const DrawList snappedBefore = snappedTiles(0, 0);
+    struct SnappedCase {
+        const char* what;
+        float dx, shift;
+        size_t calls;
+    } snappedCases[] = {
+        {"a pan by parts of a pixel", 6.4f, 0, 8},
+        {"a pan by whole pixels", 6, 0, 8},
+        {"a tile a pixel off in a pan by whole pixels", 6, 1, 5},
+    };
+    for (const auto& c : snappedCases)
+        EXPECT_EQ(snappedTiles(c.dx, c.shift).MovedStart(snappedBefore, {}, screen).calls, c.calls) << c.what;
     // A text that changed as the view moved: the tiles before it moved, the whole did not.
     DrawList other;
     other.Clear(Color::Black());

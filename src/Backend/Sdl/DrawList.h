@@ -47,6 +47,9 @@ public:
     };
     // The longest such start (calls == 0: none).
     Move MovedStart(const DrawList& other, const std::vector<size_t>& marks, const Toolkit::Rect& screen) const;
+    // Where the calls from `from` on could draw, at most: a rect for each call that draws;
+    // none when one of them clears the screen.
+    std::optional<std::vector<Toolkit::Rect>> Touched(size_t from) const;
     size_t Size() const { return m_Commands.size(); }
     bool Empty() const { return m_Commands.empty(); }
     bool operator==(const DrawList& other) const;

@@ -25,6 +25,10 @@ bool Touches(const Toolkit::Rect& a, const Toolkit::Rect& b)
     return a.x < b.Right() && a.Right() > b.x && a.y < b.Bottom() && a.Bottom() > b.y;
 }
 
+// How far a picture on whole pixels may land from a move by parts of a pixel: the rounding
+// of the sides of the tiles before it in its row.
+constexpr float kSnappedSlack = 3;
+
 // Candidates tried for the call that fixes the move: a page of repeated tiles has a few.
 constexpr int kMaxAnchors = 16;
 
@@ -58,6 +62,18 @@ std::optional<Toolkit::Rect> DrawList::Bounds(size_t i) const
     }
 }
 
+std::optional<std::vector<Toolkit::Rect>> DrawList::Touched(size_t from) const
+{
+    std::vector<Toolkit::Rect> rects;
+    for (size_t i = from; i < m_Commands.size(); ++i) {
+        if (m_Commands[i].op == Op::Clear)
+            return std::nullopt;
+        if (auto bounds = Bounds(i))
+            rects.push_back(*bounds);
+    }
+    return rects;
+}
+
 bool DrawList::MovedCall(size_t i, const DrawList& other, size_t j, float scale, Toolkit::Vec2 offset) const
 {
     const Command& c = m_Commands[i];
@@ -70,13 +86,29 @@ bool DrawList::MovedCall(size_t i, const DrawList& other, size_t j, float scale,
         return at({c.rect.x, c.rect.y}, {o.rect.x, o.rect.y}) && NearSize(c.rect.width, o.rect.width * scale) &&
                NearSize(c.rect.height, o.rect.height * scale);
     };
+    // Moved by parts of a pixel or scaled, the kept pixels only stand in until the view is
+    // still: a picture its drawer puts on whole pixels (tiles meeting without a seam, each
+    // side rounded) lands within a few pixels of where the move takes it. A move by whole
+    // pixels keeps it exact.
+    auto snapped = [&] {
+        const bool exact = std::abs(scale - 1) < 1e-5f && std::abs(offset.x - std::round(offset.x)) < 0.01f &&
+                           std::abs(offset.y - std::round(offset.y)) < 0.01f;
+        auto whole = [](const Toolkit::Rect& r) {
+            return r.x == std::round(r.x) && r.y == std::round(r.y) && r.width == std::round(r.width) &&
+                   r.height == std::round(r.height);
+        };
+        auto pixel = [](float a, float b) { return std::abs(a - b) <= kSnappedSlack; };
+        return !exact && whole(c.rect) && whole(o.rect) && pixel(c.rect.x, o.rect.x * scale + offset.x) &&
+               pixel(c.rect.y, o.rect.y * scale + offset.y) && pixel(c.rect.width, o.rect.width * scale) &&
+               pixel(c.rect.height, o.rect.height * scale);
+    };
     auto text = [&] { return std::string_view(m_Text).substr(c.at, c.count) == std::string_view(other.m_Text).substr(o.at, o.count); };
     switch (c.op) {
     case Op::Clear:
     case Op::PopClip: return true;
     case Op::FillRect:
     case Op::PushClip: return rect();
-    case Op::Image: return rect() && NearSize(c.number, o.number * scale) && text();
+    case Op::Image: return (rect() || snapped()) && NearSize(c.number, o.number * scale) && text();
     case Op::Text: return at({c.rect.x, c.rect.y}, {o.rect.x, o.rect.y}) && NearSize(c.number, o.number * scale) && text();
     case Op::Polyline:
         // A line keeps its width on screen, or grows with the view.

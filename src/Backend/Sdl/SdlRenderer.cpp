@@ -298,6 +298,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, uint32_t pixel
 {
     IMG_Init(IMG_INIT_PNG);
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_Software = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer()
@@ -325,6 +327,7 @@ void SdlRenderer::BeginFrame()
 
 void SdlRenderer::Clear(Toolkit::Color color)
 {
+    Outside();
     if (!m_InFrame)
         BeginFrame();
     m_Clips.clear();
@@ -344,6 +347,7 @@ void SdlRenderer::Clear(Toolkit::Color color)
 
 void SdlRenderer::DropKept()
 {
+    ++m_KeepVersion;
     m_KeepCalls = 0;
     m_KeepScale = 1;
     m_KeepOffset = {};
@@ -420,6 +424,7 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
             SDL_RenderSetClipRect(m_Renderer, nullptr);
             frame.Replay(*this, from, grow);
             SDL_SetRenderTarget(m_Renderer, nullptr);
+            ++m_KeepVersion;
             // Pixels made with stand-in sizes are kept only until the view is still.
             m_KeepApprox = m_KeepApprox || m_DrewStandIns;
             m_KeepCalls = grow;
@@ -434,11 +439,55 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
         m_Clips.clear();
         SDL_RenderSetClipRect(m_Renderer, nullptr);
         SDL_SetTextureBlendMode(m_Keep, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(m_Renderer, m_Keep, nullptr, nullptr);
+        if (m_ShowsFrame && m_ShownKeepVersion == m_KeepVersion) {
+            for (const SDL_Rect& r : m_DrawnOver)
+                SDL_RenderCopy(m_Renderer, m_Keep, &r, &r);
+        } else {
+            SDL_RenderCopy(m_Renderer, m_Keep, nullptr, nullptr);
+        }
     }
     frame.Replay(*this, from);
     m_InFrame = false;
     m_Zooming = false;
+    m_ShowsFrame = m_Software && from > 0 && DrawnOver(frame, from, w, h);
+    m_ShownKeepVersion = m_KeepVersion;
+}
+
+bool SdlRenderer::DrawnOver(const DrawList& frame, size_t from, int width, int height)
+{
+    m_DrawnOver.clear();
+    auto touched = frame.Touched(from);
+    if (!touched)
+        return false;
+    const SDL_Rect canvas{0, 0, width, height};
+    long long area = 0;
+    for (const Toolkit::Rect& t : *touched) {
+        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.width) || !std::isfinite(t.height))
+            return false;
+        // Two pixels more each way: calls are drawn on whole pixels, rounded either way.
+        auto left = static_cast<int>(std::clamp(std::floor(t.x) - 2, -1.0f, static_cast<float>(width)));
+        auto top = static_cast<int>(std::clamp(std::floor(t.y) - 2, -1.0f, static_cast<float>(height)));
+        auto right = static_cast<int>(std::clamp(std::ceil(t.Right()) + 2, -1.0f, static_cast<float>(width)));
+        auto bottom = static_cast<int>(std::clamp(std::ceil(t.Bottom()) + 2, -1.0f, static_cast<float>(height)));
+        SDL_Rect r{left, top, right - left, bottom - top}, on{};
+        if (!SDL_IntersectRect(&r, &canvas, &on))
+            continue;
+        // Rects that overlap become one.
+        for (auto it = m_DrawnOver.begin(); it != m_DrawnOver.end();) {
+            if (SDL_HasIntersection(&*it, &on)) {
+                SDL_UnionRect(&*it, &on, &on);
+                area -= static_cast<long long>(it->w) * it->h;
+                m_DrawnOver.erase(it);
+                it = m_DrawnOver.begin();
+            } else {
+                ++it;
+            }
+        }
+        area += static_cast<long long>(on.w) * on.h;
+        m_DrawnOver.push_back(on);
+    }
+    // Past half the canvas one copy of it all costs less than many.
+    return 2 * area <= static_cast<long long>(width) * height;
 }
 
 bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, size_t keptCalls, int width, int height)
@@ -483,6 +532,7 @@ bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, si
     SDL_SetRenderTarget(m_Renderer, nullptr);
     SDL_RenderSetClipRect(m_Renderer, nullptr);
     std::swap(m_Keep, m_Spare);
+    ++m_KeepVersion;
     m_KeepCalls = keptCalls;
     // The pixels copied now show point p at (p - offset') / scale' of the new kept pixels.
     m_KeepScale = scale * static_cast<float>(width) / static_cast<float>(to.w);
@@ -500,6 +550,7 @@ bool SdlRenderer::MoveKept(const DrawList& frame, const DrawList::Move& move, si
 
 void SdlRenderer::FillRect(const Toolkit::Rect& rect, Toolkit::Color color)
 {
+    Outside();
     SDL_SetRenderDrawColor(m_Renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     SDL_FRect r = ToSdl(rect);
     SDL_RenderFillRectF(m_Renderer, &r);
@@ -675,6 +726,7 @@ void SdlRenderer::Evict()
 
 void SdlRenderer::DrawImage(const Toolkit::ImageDef& image, const Toolkit::Rect& rect, const Toolkit::ImageStyle& style)
 {
+    Outside();
     if (!(rect.width > 0 && rect.height > 0) || !std::isfinite(rect.x) || !std::isfinite(rect.y))
         return;
     // Whole pixels, so an image made at its size is copied without scaling; the size alone
@@ -778,6 +830,7 @@ const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, float fon
 
 void SdlRenderer::DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, float fontSize, Toolkit::Color color)
 {
+    Outside();
     if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y))
         return;
     fontSize = std::isfinite(fontSize) ? fontSize : 0.0f;
@@ -791,6 +844,7 @@ void SdlRenderer::DrawText(std::string_view utf8Line, Toolkit::Vec2 topLeft, flo
 
 void SdlRenderer::DrawPolyline(std::span<const Toolkit::Vec2> points, float width, Toolkit::Color color)
 {
+    Outside();
     if (points.size() < 2 || !(width > 0))
         return;
     SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};

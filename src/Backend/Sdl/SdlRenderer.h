@@ -58,6 +58,9 @@ public:
     void DrawFrame(const DrawList& frame, const DrawList& before);
     // Calls of the frame drawn from the kept pixels, in the last DrawFrame.
     size_t KeptCalls() const { return m_KeptCalls; }
+    // The pixels drawn may be gone (the window was uncovered or resized): the next frame
+    // copies all the kept pixels rather than only where the last frame drew over them.
+    void ForgetShown() { m_ShowsFrame = false; }
     // The last frame moved the kept pixels with the view.
     bool MovedKept() const { return m_MovedKept; }
     // The kept pixels are moved ones standing in: the next frames should be drawn even when
@@ -136,6 +139,15 @@ private:
     // false when they did not all move alike, or too little stays.
     bool MoveKept(const DrawList& frame, const DrawList::Move& move, size_t keptCalls, int width, int height);
     void DropKept();
+    // Where calls from `from` on drew, as few rects of the canvas; false when that is most
+    // of it, or unknown.
+    bool DrawnOver(const DrawList& frame, size_t from, int width, int height);
+    // A call made outside DrawFrame: the window's pixels are no longer the last frame's.
+    void Outside()
+    {
+        if (!m_InFrame)
+            m_ShowsFrame = false;
+    }
     // The rasterisations and stand-ins of a frame count from here.
     void BeginFrame();
     // Some of the rect falls within the canvas and the clip in force.
@@ -168,6 +180,14 @@ private:
     float m_KeepScale = 1;
     Toolkit::Vec2 m_KeepOffset;
     bool m_KeepApprox = false;
+    // Only a software renderer's pixels last from one frame to the next. While they are
+    // those the last DrawFrame left, on kept pixels unchanged since, a frame copies the kept
+    // pixels only where the last one drew over them.
+    bool m_Software = false;
+    bool m_ShowsFrame = false;
+    uint64_t m_KeepVersion = 0;
+    uint64_t m_ShownKeepVersion = 0;
+    std::vector<SDL_Rect> m_DrawnOver;
     bool m_MovedKept = false;
     bool m_Zooming = false;
     int m_StillFrames = 0;

@@ -166,8 +166,11 @@ bool SdlWindow::PollEvents(std::vector<Engine::InputEvent>& events)
             open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event != SDL_WINDOWEVENT_FOCUS_GAINED &&
             e.window.event != SDL_WINDOWEVENT_FOCUS_LOST && e.window.event != SDL_WINDOWEVENT_ENTER &&
-            e.window.event != SDL_WINDOWEVENT_LEAVE)
+            e.window.event != SDL_WINDOWEVENT_LEAVE) {
             m_Redraw = true;
+            if (m_Drawer)
+                m_Drawer->ForgetShown();
+        }
         Engine::InputEvent input;
         if (Translate(e, input))
             events.push_back(input);
