@@ -11,8 +11,7 @@ namespace Kestrola::Vexo::Toolkit {
 
 // Keys with boxes on a large plane, bucketed into square cells, so that what may lie in a
 // rect is found by looking at the cells it covers rather than at every key. A query gives
-// a superset (each key whose cells meet the rect; a key over several of them once for each);
-// callers test the boxes themselves.
+// a superset (each key whose cells meet the rect, once); callers test the boxes themselves.
 // A box over more than maxCells cells, or one that is not finite, is kept aside and given
 // by every query.
 template <typename Key>
@@ -56,7 +55,7 @@ public:
     bool Contains(Key key) const { return m_Where.contains(key); }
     size_t Size() const { return m_Where.size(); }
 
-    // Appends every key whose cells meet the rect, in no particular order.
+    // Appends every key whose cells meet the rect, each once, in no particular order.
     void Query(const Rect& rect, std::vector<Key>& out) const
     {
         out.insert(out.end(), m_Aside.begin(), m_Aside.end());
@@ -67,19 +66,24 @@ public:
                     out.push_back(key);
             return;
         }
-        auto take = [&](const std::vector<Key>& keys) { out.insert(out.end(), keys.begin(), keys.end()); };
+        // A key over several cells is given at the first of them the rect covers.
+        auto take = [&](int32_t x, int32_t y, const std::vector<Entry>& entries) {
+            for (const Entry& e : entries)
+                if (x == std::max(e.cells.x0, range.x0) && y == std::max(e.cells.y0, range.y0))
+                    out.push_back(e.key);
+        };
         int64_t covered = (static_cast<int64_t>(range.x1) - range.x0 + 1) * (static_cast<int64_t>(range.y1) - range.y0 + 1);
         if (covered > static_cast<int64_t>(m_Buckets.size())) {
-            for (const auto& [cell, keys] : m_Buckets) {
+            for (const auto& [cell, entries] : m_Buckets) {
                 auto x = static_cast<int32_t>(cell >> 32), y = static_cast<int32_t>(static_cast<uint32_t>(cell));
                 if (x >= range.x0 && x <= range.x1 && y >= range.y0 && y <= range.y1)
-                    take(keys);
+                    take(x, y, entries);
             }
         } else {
             for (int32_t y = range.y0; y <= range.y1; ++y)
                 for (int32_t x = range.x0; x <= range.x1; ++x)
                     if (auto it = m_Buckets.find(CellKey(x, y)); it != m_Buckets.end())
-                        take(it->second);
+                        take(x, y, it->second);
         }
     }
 
@@ -126,22 +130,23 @@ private:
         }
         for (int32_t y = cells.y0; y <= cells.y1; ++y)
             for (int32_t x = cells.x0; x <= cells.x1; ++x)
-                m_Buckets[CellKey(x, y)].push_back(key);
+                m_Buckets[CellKey(x, y)].push_back({key, cells});
     }
 
-    static void Drop(std::vector<Key>& keys, Key key)
+    template <typename T, typename Is>
+    static void Drop(std::vector<T>& list, Is is)
     {
-        auto it = std::find(keys.begin(), keys.end(), key);
-        if (it == keys.end())
+        auto it = std::find_if(list.begin(), list.end(), is);
+        if (it == list.end())
             return;
-        *it = keys.back();
-        keys.pop_back();
+        *it = list.back();
+        list.pop_back();
     }
 
     void Unlink(Key key, const Cells& cells)
     {
         if (cells.aside) {
-            Drop(m_Aside, key);
+            Drop(m_Aside, [&](Key k) { return k == key; });
             return;
         }
         for (int32_t y = cells.y0; y <= cells.y1; ++y)
@@ -149,7 +154,7 @@ private:
                 auto it = m_Buckets.find(CellKey(x, y));
                 if (it == m_Buckets.end())
                     continue;
-                Drop(it->second, key);
+                Drop(it->second, [&](const Entry& e) { return e.key == key; });
                 if (it->second.empty())
                     m_Buckets.erase(it);
             }
@@ -158,7 +163,11 @@ private:
     float m_Cell;
     int64_t m_MaxCells;
     std::unordered_map<Key, Cells> m_Where;
-    std::unordered_map<int64_t, std::vector<Key>> m_Buckets;
+    struct Entry {
+        Key key;
+        Cells cells;
+    };
+    std::unordered_map<int64_t, std::vector<Entry>> m_Buckets;
     std::vector<Key> m_Aside;
 };
 

@@ -113,7 +113,7 @@ TEST_F(CullRectTest, ChildrenAddedRemovedAndReorderedKeepTheirOrder)
     EXPECT_EQ(InView().size(), static_cast<size_t>(page->ChildCount()));
 }
 
-TEST(SpatialGridTest, AQueryFindsEveryKeyWhoseBoxMeetsItAndForgetsRemovedOnes)
+TEST(SpatialGridTest, AQueryFindsEveryKeyWhoseBoxMeetsItOnceAndForgetsRemovedOnes)
 {
     SpatialGrid<int> grid(100, 16);
     grid.Place(1, {10, 10, 0, 0});       // a point
@@ -124,11 +124,11 @@ TEST(SpatialGridTest, AQueryFindsEveryKeyWhoseBoxMeetsItAndForgetsRemovedOnes)
         std::vector<int> keys;
         grid.Query(rect, keys);
         std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         return keys;
     };
     EXPECT_EQ(found({0, 0, 50, 50}), (std::vector<int>{1, 3}));
     EXPECT_EQ(found({400, 400, 10, 10}), (std::vector<int>{2, 3}));
+    EXPECT_EQ(found({100, 100, 400, 400}), (std::vector<int>{2, 3})) << "once, though over many cells";
     EXPECT_EQ(found({-1e6f, -1e6f, 2e6f, 2e6f}), (std::vector<int>{1, 2, 3, 4})) << "a rect over more cells than are used";
     grid.Place(1, {950, 950, 0, 0});
     grid.Remove(4);

@@ -694,8 +694,6 @@ void UI_LandMap_Wnd::OnUpdate()
     Toolkit::Rect near = NearView();
     std::vector<UI_Land_BoatItem*> due;
     m_BoatReach.Query(near, due);
-    std::sort(due.begin(), due.end());
-    due.erase(std::unique(due.begin(), due.end()), due.end());
     std::erase_if(due, [&](const UI_Land_BoatItem* item) { return !item->Reach().Meets(near) || !item->MayHaveEntered(near); });
     auto inOrder = [](const UI_Land_BoatItem* a, const UI_Land_BoatItem* b) { return a->Order() < b->Order(); };
     std::sort(due.begin(), due.end(), inOrder);
