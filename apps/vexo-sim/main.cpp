@@ -86,7 +86,7 @@ bool PlayGame(HeadlessGame& game, bool traceYears)
     int year = Logic::Time::TimeLogic::s_StartDateTime.Year();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
         game.RunFrames(1);
-        if (game.Phase() == GamePhase::Home && game.LastSummary())
+        if (game.Ended())
             return true;
         if (game.Phase() == GamePhase::Playing && Logic::Time::TimeLogic::CurTime().Year() != year) {
             year = Logic::Time::TimeLogic::CurTime().Year();

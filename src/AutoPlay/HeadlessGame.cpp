@@ -100,7 +100,7 @@ bool HeadlessGame::PlayToEnd(int64_t maxFrames)
 {
     for (int64_t i = 0; i < maxFrames; ++i) {
         RunFrames(1);
-        if (m_Phase == GamePhase::Home && !m_Pending && m_Summary)
+        if (Ended())
             return true;
     }
     return false;

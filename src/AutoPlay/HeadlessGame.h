@@ -77,6 +77,9 @@ public:
 
     void SetPlayer(ScriptedPlayer* player) { m_Player = player; }
     GamePhase Phase() const { return m_Phase; }
+    // The chosen game has ended and the home screen is back (not the last game's summary
+    // while a new choice is still waiting to start).
+    bool Ended() const { return m_Phase == GamePhase::Home && !m_Pending && m_Summary; }
     // The state of the last game as its result window showed.
     const std::optional<GameSummary>& LastSummary() const { return m_Summary; }
     // Frames since the last game's calendar was entered.

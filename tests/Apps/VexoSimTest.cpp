@@ -37,6 +37,18 @@ TEST(VexoSimTest, ASecondGameEqualsTheSameGamePlayedFirst)
     EXPECT_EQ(alone.hashes[0], series.hashes[1]);
 }
 
+// A yearly trace follows every game of a series, not only the first: the second game is
+// not taken for ended by the first one's summary.
+TEST(VexoSimTest, TracesEveryGameOfASeries)
+{
+    const SimRun run = RunSim("--seed 5 --games 2 --trace-years " + kFast);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ASSERT_EQ(run.hashes.size(), 2u) << run.output;
+    const auto second = run.output.find("game 1 ");
+    ASSERT_NE(second, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("year 1575 ", second), std::string::npos) << run.output;
+}
+
 // Each game's line names its setup and ends with the calendar past its last month.
 TEST(VexoSimTest, PrintsOneLineAndOneHashPerGame)
 {
