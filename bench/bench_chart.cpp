@@ -256,6 +256,24 @@ void KeepNearestFogs(UI::Land::UI_LandMap_Wnd& wnd, size_t keep)
         wnd.OnUnlockFogEvent(fogs[i]->CurFogInfo());
 }
 
+// One step and its frame, listed by the stage: drawn as the game's window draws it (over
+// the pixels kept from `shown`) or every call afresh.
+void DrawListedFrame(ChartGame& game, Backend::SdlCanvas& canvas, Backend::DrawList& shown, Backend::DrawList& next,
+                     bool window)
+{
+    game.Step();
+    next.Reset();
+    next.Clear(Toolkit::Color::Black());
+    game.stage.Draw(next);
+    if (window) {
+        canvas.Renderer().DrawFrame(next, shown);
+    } else {
+        canvas.Renderer().Clear(Toolkit::Color::Black());
+        next.Replay(canvas.Renderer());
+    }
+    std::swap(shown, next);
+}
+
 } // namespace
 
 // Every call of the frame drawn.
@@ -289,14 +307,7 @@ static void BM_SdlChartFrame1080pWindow(benchmark::State& state)
     ChartGame game(canvas.Fonts(), {1920, 1080}, false, 100, 60, 0);
     KeepNearestFogs(*game.map->LandWnd(), 5);
     Backend::DrawList shown, next;
-    auto frame = [&] {
-        game.Step();
-        next.Reset();
-        next.Clear(Toolkit::Color::Black());
-        game.stage.Draw(next);
-        canvas.Renderer().DrawFrame(next, shown);
-        std::swap(shown, next);
-    };
+    auto frame = [&] { DrawListedFrame(game, canvas, shown, next, true); };
     for (int i = 0; i < 120; ++i)
         frame();
     // The view on the boats under way.
@@ -331,19 +342,7 @@ void SdlChartGesture(benchmark::State& state, bool zoom, bool window)
     ChartGame game(canvas.Fonts(), {1920, 1080}, false, 100, 60, 0);
     KeepNearestFogs(*game.map->LandWnd(), 5);
     Backend::DrawList shown, next;
-    auto frame = [&] {
-        game.Step();
-        next.Reset();
-        next.Clear(Toolkit::Color::Black());
-        game.stage.Draw(next);
-        if (window) {
-            canvas.Renderer().DrawFrame(next, shown);
-        } else {
-            canvas.Renderer().Clear(Toolkit::Color::Black());
-            next.Replay(canvas.Renderer());
-        }
-        std::swap(shown, next);
-    };
+    auto frame = [&] { DrawListedFrame(game, canvas, shown, next, window); };
     // The drag's middle as near the first view as lets the whole drag move the view: the
     // first view (the player's home) may lie by the page's edge, where the view stops.
     const Toolkit::Vec2 reach{50 * 7, 50 * 2};
