@@ -104,6 +104,13 @@ struct Figures {
     GameSummary summary;
 };
 
+// Each phase's frames run through a function of their own, so a profiler can count one
+// phase apart: `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TeardownFrame*'
+// --dump-after='*TeardownFrame*'` gives every teardown frame's instructions, one file each.
+[[gnu::noinline]] void SetUpFrame(HeadlessGame& game) { game.RunFrames(1); }
+[[gnu::noinline]] void PlayFrame(HeadlessGame& game) { game.RunFrames(1); }
+[[gnu::noinline]] void TeardownFrame(HeadlessGame& game) { game.RunFrames(1); }
+
 // Mean time of a fresh shortest-route search between random pairs of the world's lands.
 double RouteSearchMeanUs(int32_t homeLandId)
 {
@@ -143,14 +150,14 @@ Figures PlayMeasuredGame(const GameSetup& setup)
     const uint64_t lookupsStart = Logic::Land::LandLogic::RouteLookupCount();
     for (int64_t i = 0; i < game.FrameBudget(); ++i) {
         const GamePhase before = game.Phase();
+        const bool setUp = before == GamePhase::Home || before == GamePhase::Entering;
+        const bool teardown = before == GamePhase::Result || before == GamePhase::Returning;
         const auto t0 = std::chrono::steady_clock::now();
-        game.RunFrames(1);
+        (setUp ? SetUpFrame : teardown ? TeardownFrame : PlayFrame)(game);
         const auto t1 = std::chrono::steady_clock::now();
         const int64_t ns = std::chrono::duration_cast<std::chrono::nanoseconds>(t1 - t0).count();
         frameNs.push_back(ns);
         f.framesOverBudget += ns > kFrameBudgetNs;
-        const bool setUp = before == GamePhase::Home || before == GamePhase::Entering;
-        const bool teardown = before == GamePhase::Result || before == GamePhase::Returning;
         double& slowest = setUp ? f.setUpMaxUs : teardown ? f.teardownMaxUs : f.playMaxUs;
         slowest = std::max(slowest, static_cast<double>(ns) / 1000.0);
         if (game.Phase() == GamePhase::Playing) {

@@ -69,6 +69,25 @@ TEST_F(BuffLogicTest, LookupsByKindTakeOnlyTheFirstMatchingRow)
     EXPECT_EQ(BuffLogic::GetBuffData(BuffType::OutputIncrease, 3, 1), nullptr);
 }
 
+// A walk over the fleet keeps the answers by kind; a buff added meanwhile is still found.
+TEST_F(BuffLogicTest, KeptKindAnswersFollowTheBuffsAdded)
+{
+    BuffLogic::KindAnswersKept kept;
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::BoatProperty, 1), nullptr);
+    BuffLogic::AddBuff(42, 5); // the kind is held now, Speed's row is not
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::BoatProperty, 1), nullptr);
+    BuffLogic::AddBuff(40, 10);
+    ASSERT_NE(BuffLogic::GetBuffData(BuffType::BoatProperty, 1), nullptr);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::BoatProperty, 1)->BuffId(), 40);
+    BuffLogic::AddBuff(40, 10);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::BoatProperty, 1)->BuffValue(), 20);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::BoatProperty, 2)->BuffId(), 42);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::OutputIncrease, 3, 0), nullptr);
+    BuffLogic::AddBuff(51, 20);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::OutputIncrease, 3, 0)->BuffId(), 51);
+    EXPECT_EQ(BuffLogic::GetBuffData(BuffType::OutputIncrease, 3, 1), nullptr);
+}
+
 TEST_F(BuffLogicTest, HostilityKindsAreNotStoredAndUnknownIdsAreSkipped)
 {
     BuffLogic::AddBuff(5, 10);

@@ -59,6 +59,25 @@ TEST_F(ReleaseLaterTest, KeptObjectsGoOldestFirstAShareAtEachStep)
     ReleaseLater::Step(4);
 }
 
+TEST_F(ReleaseLaterTest, AWholeListIsMovedInAndGoesAShareAtEachStepToo)
+{
+    std::vector<std::shared_ptr<int>> list;
+    std::vector<std::weak_ptr<int>> watched;
+    for (int i = 0; i < 5; ++i) {
+        list.push_back(std::make_shared<int>(i));
+        watched.push_back(list.back());
+    }
+    ReleaseLater::KeepAll(list);
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(ReleaseLater::Pending(), 5u);
+    EXPECT_EQ(watched[0].use_count(), 1) << "moved in, not shared";
+    ReleaseLater::Step(3);
+    EXPECT_EQ(Released(watched), 3);
+    EXPECT_FALSE(watched[3].expired());
+    ReleaseLater::Step(3);
+    EXPECT_EQ(Released(watched), 5);
+}
+
 TEST_F(ReleaseLaterTest, AnObjectStillHeldElsewhereOnlyLosesTheKeptReference)
 {
     auto held = std::make_shared<int>(7);

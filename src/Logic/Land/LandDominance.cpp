@@ -8,9 +8,11 @@
 #include "Logic/Land/SettlementData.h"
 #include "Logic/Player/AboriginalLogic.h"
 #include "Logic/Player/PlayerLogic.h"
+#include "Logic/ReleaseLater.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Kestrola::Vexo::Logic::Land {
 
@@ -33,6 +35,11 @@ void LandDominance::OnDestroy()
         Common::Messenger<>::RemoveListener(MessengerEventDef::GAME_START, &LandDominance::OnGameStart);
         Common::Messenger<FightPtr>::RemoveListener(MessengerEventDef::LAND_FLAG_REMOVE, &LandDominance::OnFlagRemove);
         s_Listening = false;
+    }
+    // The flags may hold the forces' last references: the forces go over the next frames.
+    for (auto& [landId, land] : s_Lands) {
+        ReleaseLater::KeepAll(land.flags);
+        ReleaseLater::Keep(std::move(land.dominant));
     }
     s_Lands.clear();
 }

@@ -69,20 +69,16 @@ void LandLogic::OnInit(const Data::Initial::InitialInfo& info)
 
 void LandLogic::OnDestroy()
 {
-    // The work on the lands gives its timers back before the lands go, over the next frames.
-    for (const auto& land : s_LandList) {
-        if (land->CurBuildData())
-            land->CurBuildData()->ReleaseTimers();
-        ReleaseLater::Keep(land);
-    }
+    // The lands go over the next frames, their work with them untouched: the calendar's
+    // teardown takes back every timer the work holds.
+    ReleaseLater::KeepAll(s_LandList);
     s_MainLandId = 0;
     ++s_LandsVersion;
     s_dicLandMap.clear();
-    s_LandList.clear();
     s_SortedLandList.clear();
     s_LockFogList.clear();
-    s_RouteGraph.reset();
-    s_Routes.Clear();
+    ReleaseLater::Keep(std::shared_ptr<const RouteGraph>(std::move(s_RouteGraph)));
+    s_Routes.ClearLater();
     LandDominance::OnDestroy();
 }
 

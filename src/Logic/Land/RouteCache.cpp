@@ -1,5 +1,10 @@
 #include "Logic/Land/RouteCache.h"
 
+#include "Logic/ReleaseLater.h"
+
+#include <memory>
+#include <utility>
+
 namespace Kestrola::Vexo::Logic::Land {
 
 size_t RouteCache::KeyHash::operator()(const Key& k) const
@@ -27,6 +32,12 @@ RouteCache::Route RouteCache::Find(RouteGraph& graph, int32_t startId, int32_t e
 void RouteCache::Clear()
 {
     m_Trees.clear();
+    m_Held = 0;
+}
+
+void RouteCache::ClearLater()
+{
+    ReleaseLater::Keep(std::make_shared<const Trees>(std::exchange(m_Trees, {})));
     m_Held = 0;
 }
 

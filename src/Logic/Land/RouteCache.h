@@ -23,6 +23,8 @@ public:
     // The route from the routes kept for its start, searched and kept the first time.
     Route Find(RouteGraph& graph, int32_t startId, int32_t endId, int32_t mainLandId);
     void Clear();
+    // As Clear, the kept routes freed by ReleaseLater over the next frames.
+    void ClearLater();
     // Graph searches made through the cache, cleared or not.
     uint64_t Searches() const { return m_Searches; }
     // Lands held over all the kept searches.
@@ -39,7 +41,8 @@ private:
         size_t operator()(const Key& k) const;
     };
 
-    std::unordered_map<Key, RouteGraph::Tree, KeyHash> m_Trees; // looked up only, never walked
+    using Trees = std::unordered_map<Key, RouteGraph::Tree, KeyHash>;
+    Trees m_Trees; // looked up only, never walked
     size_t m_MaxHeld;
     size_t m_Held = 0;
     uint64_t m_Searches = 0;

@@ -33,13 +33,12 @@ void AboriginalLogic::StartAboriginal()
 
 void AboriginalLogic::OnDestroy()
 {
-    // The natives' fleets are most of a big world's boats: freed over the next frames.
+    // The natives' fleets are most of a big world's boats: freed over the next frames, and
+    // the forces after them.
     for (auto& [landId, force] : s_DicAboriginalMap) {
-        for (const auto& boat : force->BoatDatas()) {
-            ReleaseLater::Keep(boat->CurWorkData());
-            ReleaseLater::Keep(boat);
-        }
+        force->LetBoatsGoAtGameEnd();
         force->OnDestroy();
+        ReleaseLater::Keep(std::move(force));
     }
     s_ByLand.clear();
     s_DicAboriginalMap.clear();

@@ -39,12 +39,11 @@ void RegimeLogic::StartRegime()
 void RegimeLogic::OnDestroy()
 {
     for (auto& regime : s_RegimeList) {
-        // The rivals' fleets are freed over the next frames.
-        for (const auto& record : regime->LandRecords())
-            for (const auto& boat : record->BoatDatas()) {
-                ReleaseLater::Keep(boat->CurWorkData());
-                ReleaseLater::Keep(boat);
-            }
+        // The rivals' fleets are freed over the next frames, and their holdings after them.
+        for (const auto& record : regime->LandRecords()) {
+            record->LetBoatsGoAtGameEnd();
+            ReleaseLater::Keep(record);
+        }
         regime->OnDestroy();
     }
     s_RegimeList.clear();

@@ -7,6 +7,7 @@
 #include "Logic/Boat/BoatData.h"
 #include "Logic/Player/FightEntry.h"
 #include "Logic/Player/PeopleStrength.h"
+#include "Logic/ReleaseLater.h"
 #include "Logic/Time/TimeLogic.h"
 
 #include <algorithm>
@@ -100,6 +101,12 @@ bool RoleData::RemoveBoat(const std::shared_ptr<Boat::BoatData>& boatData)
     m_BoatList.erase(it);
     boatData->DestroyBoat();
     return true;
+}
+
+void RoleData::LetBoatsGoAtGameEnd()
+{
+    ReleaseLater::KeepAll(m_BoatList);
+    ReleaseLater::KeepAll(m_FightNewBoatList);
 }
 
 bool RoleData::HasRoomForBoat()

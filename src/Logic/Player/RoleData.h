@@ -48,6 +48,9 @@ public:
     void CheckFightBoat();
     // Removes and destroys the boat; false when the force does not have it.
     bool RemoveBoat(const std::shared_ptr<Boat::BoatData>& boatData);
+    // The game is over: the boats go to ReleaseLater as they are, none of them touched. No
+    // one reads them again, and the calendar's teardown takes back every timer they hold.
+    void LetBoatsGoAtGameEnd();
 
     int32_t CurLandId() const { return m_LandId; }
     Common::ForceType CurForceType() const { return m_CurForceType; }
