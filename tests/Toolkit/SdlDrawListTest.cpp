@@ -89,14 +89,14 @@ TEST_F(SdlDrawListTest, AReplayMakesTheSameCallsInOrder)
 #endif
 
 #if VEXO_HAS_SDL
-#include "Backend/Sdl/SdlWindow.h"
+#include "Support/KeptFrames.h"
 
 namespace {
 
 // Ten overlapping half-transparent pictures under a caption: a chart under a window.
 class SdlKeptFrameTest : public ::testing::Test {
 protected:
-    SdlKeptFrameTest() : stage(canvas.Fonts(), {400, 200})
+    SdlKeptFrameTest() : stage(window.canvas.Fonts(), {400, 200})
     {
         for (int i = 0; i < 10; ++i) {
             auto def = std::make_shared<ImageDef>();
@@ -117,45 +117,23 @@ protected:
         caption->SetPosition({100, 150});
         stage.Root().AddChild(caption);
     }
-    // The frame through the kept pixels, then drawn afresh: both pictures.
-    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> Frame()
-    {
-        stage.Update();
-        next.Reset();
-        next.Clear(Color::Black());
-        stage.Draw(next);
-        canvas.Renderer().DrawFrame(next, shown);
-        std::swap(shown, next);
-        auto kept = Pixels();
-        canvas.Renderer().Clear(Color::Black());
-        stage.Draw(canvas.Renderer());
-        return {kept, Pixels()};
-    }
-    std::vector<uint32_t> Pixels() const
-    {
-        std::vector<uint32_t> out;
-        for (int y = 0; y < 200; y += 3)
-            for (int x = 0; x < 400; x += 3)
-                out.push_back(canvas.PixelAt(x, y));
-        return out;
-    }
+    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> Frame() { return window.Frame(stage); }
 
     Testing::ClockScope clock;
-    Backend::SdlCanvas canvas{400, 200};
+    Testing::KeptFrames window{400, 200, 3};
     Stage stage;
     std::vector<std::shared_ptr<Image>> layers;
     std::shared_ptr<TextField> caption = std::make_shared<TextField>();
-    DrawList shown, next;
 };
 
 } // namespace
 
 TEST_F(SdlKeptFrameTest, AFrameDrawnFromKeptPixelsIsTheFrameDrawnAfresh)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     auto [first, firstAfresh] = Frame();
     EXPECT_EQ(first, firstAfresh);
-    EXPECT_EQ(canvas.Renderer().KeptCalls(), 0u) << "nothing before it to keep";
+    EXPECT_EQ(window.canvas.Renderer().KeptCalls(), 0u) << "nothing before it to keep";
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -172,7 +150,7 @@ TEST_F(SdlKeptFrameTest, AFrameDrawnFromKeptPixelsIsTheFrameDrawnAfresh)
         step.change();
         auto [kept, afresh] = Frame();
         EXPECT_EQ(kept, afresh) << step.what;
-        EXPECT_EQ(canvas.Renderer().KeptCalls() > 0, step.keeps) << step.what;
+        EXPECT_EQ(window.canvas.Renderer().KeptCalls() > 0, step.keeps) << step.what;
     }
 }
 #endif

@@ -3,8 +3,8 @@
 // by parts of a pixel or scaled stand in until the view is still, then are drawn afresh.
 #if VEXO_HAS_SDL
 #include "Backend/Sdl/DrawList.h"
-#include "Backend/Sdl/SdlWindow.h"
 #include "Support/ClockScope.h"
+#include "Support/KeptFrames.h"
 #include "Toolkit/Component.h"
 #include "Toolkit/Image.h"
 #include "Toolkit/Stage.h"
@@ -37,7 +37,7 @@ std::shared_ptr<Image> Layer(int i, Vec2 at)
 
 class SdlMovedFrameTest : public ::testing::Test {
 protected:
-    SdlMovedFrameTest() : stage(canvas.Fonts(), {400, 200})
+    SdlMovedFrameTest() : stage(window.canvas.Fonts(), {400, 200})
     {
         page->SetSize({800, 400});
         for (int i = 0; i < 12; ++i)
@@ -49,53 +49,24 @@ protected:
         caption->SetPosition({100, 150});
         stage.Root().AddChild(caption);
     }
-    // The frame as the window draws it, then drawn afresh: both pictures.
-    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> Frame()
-    {
-        stage.Update();
-        next.Reset();
-        next.Clear(Color::Black());
-        stage.Draw(next);
-        canvas.Renderer().DrawFrame(next, shown);
-        std::swap(shown, next);
-        auto kept = Pixels();
-        canvas.Renderer().Clear(Color::Black());
-        stage.Draw(canvas.Renderer());
-        return {kept, Pixels()};
-    }
-    std::vector<uint32_t> Pixels() const
-    {
-        std::vector<uint32_t> out;
-        for (int y = 0; y < 200; y += 2)
-            for (int x = 0; x < 400; x += 2)
-                out.push_back(canvas.PixelAt(x, y));
-        return out;
-    }
-    size_t Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) const
-    {
-        size_t n = 0;
-        for (size_t i = 0; i < a.size() && i < b.size(); ++i)
-            n += a[i] != b[i];
-        return n;
-    }
+    std::pair<std::vector<uint32_t>, std::vector<uint32_t>> Frame() { return window.Frame(stage); }
 
     Testing::ClockScope clock;
-    Backend::SdlCanvas canvas{400, 200};
+    Testing::KeptFrames window{400, 200, 2};
     Stage stage;
     ComponentPtr page = std::make_shared<Component>();
     std::shared_ptr<TextField> caption = std::make_shared<TextField>();
-    DrawList shown, next;
 };
 
 } // namespace
 
 TEST_F(SdlMovedFrameTest, APanByWholePixelsMovesTheKeptPixelsExactly)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     Frame();
     caption->SetText("海图.");
     Frame(); // the page is kept from here
-    ASSERT_GT(canvas.Renderer().KeptCalls(), 0u);
+    ASSERT_GT(window.canvas.Renderer().KeptCalls(), 0u);
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -118,15 +89,15 @@ TEST_F(SdlMovedFrameTest, APanByWholePixelsMovesTheKeptPixelsExactly)
     for (const auto& step : steps) {
         step.change();
         auto [kept, afresh] = Frame();
-        EXPECT_TRUE(canvas.Renderer().MovedKept()) << step.what;
-        EXPECT_FALSE(canvas.Renderer().KeptApproximately()) << step.what;
-        EXPECT_EQ(Differing(kept, afresh), 0u) << step.what;
+        EXPECT_TRUE(window.canvas.Renderer().MovedKept()) << step.what;
+        EXPECT_FALSE(window.canvas.Renderer().KeptApproximately()) << step.what;
+        EXPECT_EQ(Testing::Differing(kept, afresh), 0u) << step.what;
     }
 }
 
 TEST_F(SdlMovedFrameTest, PixelsMovedByPartsOfAPixelOrScaledStandInUntilTheViewIsStill)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     Frame();
     Frame();
     struct Step {
@@ -145,24 +116,24 @@ TEST_F(SdlMovedFrameTest, PixelsMovedByPartsOfAPixelOrScaledStandInUntilTheViewI
         // keeping the page alone.
         page->SetPosition(page->Position() + Vec2{1, 0});
         auto [first, firstAfresh] = Frame();
-        EXPECT_FALSE(canvas.Renderer().MovedKept()) << step.what;
-        EXPECT_EQ(Differing(first, firstAfresh), 0u) << step.what;
+        EXPECT_FALSE(window.canvas.Renderer().MovedKept()) << step.what;
+        EXPECT_EQ(Testing::Differing(first, firstAfresh), 0u) << step.what;
         step.change();
         auto [kept, afresh] = Frame();
-        EXPECT_TRUE(canvas.Renderer().MovedKept()) << step.what;
-        EXPECT_TRUE(canvas.Renderer().KeptApproximately()) << step.what;
-        EXPECT_LT(Differing(kept, afresh), kept.size() / 2) << step.what << ": close to the frame afresh";
+        EXPECT_TRUE(window.canvas.Renderer().MovedKept()) << step.what;
+        EXPECT_TRUE(window.canvas.Renderer().KeptApproximately()) << step.what;
+        EXPECT_LT(Testing::Differing(kept, afresh), kept.size() / 2) << step.what << ": close to the frame afresh";
         for (int still = 1; still < Backend::SdlRenderer::RestFrames; ++still)
-            EXPECT_TRUE((Frame(), canvas.Renderer().KeptApproximately())) << step.what << ", still frame " << still;
+            EXPECT_TRUE((Frame(), window.canvas.Renderer().KeptApproximately())) << step.what << ", still frame " << still;
         auto [rested, rest] = Frame();
-        EXPECT_FALSE(canvas.Renderer().KeptApproximately()) << step.what;
-        EXPECT_EQ(Differing(rested, rest), 0u) << step.what << ": drawn afresh once still";
+        EXPECT_FALSE(window.canvas.Renderer().KeptApproximately()) << step.what;
+        EXPECT_EQ(Testing::Differing(rested, rest), 0u) << step.what << ": drawn afresh once still";
     }
 }
 
 TEST_F(SdlMovedFrameTest, WhatChangesEveryFewFramesStaysOutOfTheKeptPixels)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     // A boat on the page following its voyage every fourth frame only, as boats far from
     // the middle of the view do: a pan still moves the kept pixels every frame, exactly.
     auto boat = Layer(12, {150, 60});
@@ -173,17 +144,17 @@ TEST_F(SdlMovedFrameTest, WhatChangesEveryFewFramesStaysOutOfTheKeptPixels)
         if (f >= 8)
             page->SetPosition(page->Position() + Vec2{-2, 1});
         auto [kept, afresh] = Frame();
-        EXPECT_EQ(Differing(kept, afresh), 0u) << "frame " << f;
+        EXPECT_EQ(Testing::Differing(kept, afresh), 0u) << "frame " << f;
         if (f >= 8) {
-            EXPECT_TRUE(canvas.Renderer().MovedKept()) << "frame " << f;
-            EXPECT_GE(canvas.Renderer().KeptCalls(), 12u) << "frame " << f;
+            EXPECT_TRUE(window.canvas.Renderer().MovedKept()) << "frame " << f;
+            EXPECT_GE(window.canvas.Renderer().KeptCalls(), 12u) << "frame " << f;
         }
     }
 }
 
 TEST_F(SdlMovedFrameTest, AWindowDrawsOverOnlyWhereTheLastFrameDrewYetShowsTheWholeFrame)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     // Boats sailing over the page, still and then panned with it, as the window draws them
     // frame after frame (its pixels left as they are between frames), against every frame
     // drawn afresh elsewhere: every pixel the same.
@@ -194,13 +165,7 @@ TEST_F(SdlMovedFrameTest, AWindowDrawsOverOnlyWhereTheLastFrameDrewYetShowsTheWh
         boats.back()->SetSize({40, 30});
         page->AddChild(boats.back());
     }
-    auto all = [](const Backend::SdlCanvas& c) {
-        std::vector<uint32_t> out;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 400; ++x)
-                out.push_back(c.PixelAt(x, y));
-        return out;
-    };
+    auto all = [](const Backend::SdlCanvas& c) { return Testing::CanvasPixels(c, 400, 200, 1); };
     for (int f = 0; f < 30; ++f) {
         for (size_t i = 0; i < boats.size(); ++i)
             boats[i]->SetPosition(boats[i]->Position() + Vec2{2.5f - static_cast<float>(i) * 2, 1.5f});
@@ -208,31 +173,26 @@ TEST_F(SdlMovedFrameTest, AWindowDrawsOverOnlyWhereTheLastFrameDrewYetShowsTheWh
             caption->SetText(f % 2 ? "海图" : "海图.");
         if (f >= 12 && f < 20)
             page->SetPosition(page->Position() + Vec2{-3, 1});
-        stage.Update();
-        next.Reset();
-        next.Clear(Color::Black());
-        stage.Draw(next);
-        canvas.Renderer().DrawFrame(next, shown);
-        std::swap(shown, next);
-        shown.Replay(fresh.Renderer());
-        EXPECT_EQ(Differing(all(canvas), all(fresh)), 0u) << "frame " << f;
+        window.Draw(stage);
+        window.Shown().Replay(fresh.Renderer());
+        EXPECT_EQ(Testing::Differing(all(window.canvas), all(fresh)), 0u) << "frame " << f;
         if (f >= 4) {
-            EXPECT_GT(canvas.Renderer().KeptCalls(), 0u) << "frame " << f;
+            EXPECT_GT(window.canvas.Renderer().KeptCalls(), 0u) << "frame " << f;
         }
     }
 }
 
 TEST_F(SdlMovedFrameTest, APageThatChangesAsItMovesIsDrawnAfresh)
 {
-    ASSERT_TRUE(canvas.Valid());
+    ASSERT_TRUE(window.canvas.Valid());
     Frame();
     caption->SetText("海图.");
     Frame();
     page->SetPosition({5, 5});
     page->GetChildAt(3)->SetAlpha(0.4f);
     auto [kept, afresh] = Frame();
-    EXPECT_FALSE(canvas.Renderer().MovedKept());
-    EXPECT_EQ(Differing(kept, afresh), 0u);
+    EXPECT_FALSE(window.canvas.Renderer().MovedKept());
+    EXPECT_EQ(Testing::Differing(kept, afresh), 0u);
 }
 
 TEST(SdlDrawListMoveTest, TheMoveIsFoundFromTheCallsOnScreen)
