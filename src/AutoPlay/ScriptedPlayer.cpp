@@ -20,6 +20,7 @@ using Logic::Boat::BoatLogic;
 using Common::BoatState;
 using Logic::Land::LandLogic;
 using Logic::Player::PlayerLogic;
+constexpr auto StateBit = Logic::Boat::FleetRoll::StateBit;
 
 namespace {
 
@@ -116,8 +117,10 @@ void ScriptedPlayer::OrderBoats()
         explorers += (boat->CurBoatState() == BoatState::Search) - wasExploring;
     };
     // The fleet as it stood, each boat in its state at its turn; only the boats there is
-    // something to do for are looked at.
-    for (auto walk = BoatLogic::WalkFleet(); walk.Next();) {
+    // something to do for are looked at (trading ones only while there is land to explore).
+    const uint32_t wanted = StateBit(BoatState::None) | StateBit(BoatState::Free) | StateBit(BoatState::Search) |
+                            (exploreLands.empty() ? 0u : StateBit(BoatState::Trade));
+    for (auto walk = BoatLogic::WalkFleet(); walk.NextIn(wanted);) {
         switch (walk.State()) {
         case BoatState::None:
         case BoatState::Free: {
@@ -136,7 +139,7 @@ void ScriptedPlayer::OrderBoats()
             break;
         }
         case BoatState::Trade:
-            if (!exploreLands.empty() && Chance(2))
+            if (Chance(2))
                 OrderBoat(walk.Boat(), none, explorers < maxExplorers ? exploreLands : none);
             break;
         default: break;
@@ -175,8 +178,8 @@ void ScriptedPlayer::GuardLands(const Lands& lands)
         return;
     // Walks over the fleet as it stands: on the screens it changes while the hands run frames.
     size_t guards = 0;
-    for (auto walk = BoatLogic::WalkFleet(); walk.Next();)
-        guards += walk.State() == BoatState::Free && IsGuard(*walk.Boat());
+    for (auto walk = BoatLogic::WalkFleet(); walk.NextIn(StateBit(BoatState::Free));)
+        guards += IsGuard(*walk.Boat());
     if (guards * kGuardShare >= BoatLogic::CurAllBoatDataList().size())
         return;
     // The worked land most in danger that no armed boat of the player's guards yet.
@@ -191,10 +194,7 @@ void ScriptedPlayer::GuardLands(const Lands& lands)
     }
     if (!target)
         return;
-    for (auto walk = BoatLogic::WalkFleet(); walk.Next();) {
-        const BoatState state = walk.State();
-        if (state != BoatState::Free && state != BoatState::Trade)
-            continue;
+    for (auto walk = BoatLogic::WalkFleet(); walk.NextIn(StateBit(BoatState::Free) | StateBit(BoatState::Trade));) {
         const BoatPtr boat = walk.Boat();
         if (boat->GetBoatFireValue() > 0 && !IsGuard(*boat) &&
             m_Hands->SendBoat(boat, BoatState::Sail, target->CurLandId())) {
@@ -309,11 +309,14 @@ void ScriptedPlayer::StartBattles(const Lands& lands)
         const auto rival = land->MostHostileRole();
         if (!rival || rival->EnemyValue() < kBattleHostility)
             continue;
+        // Without free boats there is no battle; that is cheaper to ask than the force list.
+        if (BoatLogic::FilterFightByLandId(land->CurLandId()) <= 0)
+            continue;
         const auto roles = land->GetRoleDatas();
         // The hostility list refuses a battle while any force of the land fights.
         if (std::any_of(roles.begin(), roles.end(), [](const auto& r) { return r->IsFight(); }))
             continue;
-        if (BoatLogic::FilterFightByLandId(land->CurLandId()) > 0 && land->CalculateTotalFight() > rival->CalculateTotalFight()) {
+        if (land->CalculateTotalFight() > rival->CalculateTotalFight()) {
             if (m_Hands->Battle(Shared(*land)))
                 ++m_Counts.battlesStarted;
             return;

@@ -30,7 +30,7 @@ void UIMgr::Prepare()
     // screens keep.
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
         stage->SetBringWindowToFrontOnClick(false);
-        stage->SetDesignResolution({2208, 1242}, Toolkit::ScreenMatch::WidthOrHeight);
+        stage->SetDesignResolution(DesignSize, Toolkit::ScreenMatch::WidthOrHeight);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "Engine/Task.h"
+#include "Toolkit/Geometry.h"
 #include "UI/ViewInfo.h"
 
 #include <string>
@@ -15,6 +16,8 @@ class ViewBase;
 // whoever made them; the manager only refers to them.
 class UIMgr {
 public:
+    // The screens are laid out for this size, scaled to fit the window.
+    static constexpr Toolkit::Vec2 DesignSize{2208, 1242};
     // Once, when the game's main component is created: the windows and the game flow's views.
     static void Prepare();
     // The common package and the toolkit's settings. The packages are found by the UI

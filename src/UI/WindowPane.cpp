@@ -2,6 +2,10 @@
 
 #include "Engine/Log.h"
 #include "Toolkit/Packages.h"
+#include "Toolkit/Stage.h"
+#include "UI/UIMgr.h"
+
+#include <algorithm>
 
 namespace Kestrola::Vexo::UI {
 
@@ -15,6 +19,16 @@ Toolkit::ComponentPtr SetCentredPane(Toolkit::Window& window, const std::string&
     window.SetContentPane(pane);
     window.Center();
     return pane;
+}
+
+float SpareHeightScale(const Toolkit::Window& window, float widthShare)
+{
+    const Toolkit::Stage* stage = Toolkit::Stage::Current();
+    if (!stage || window.Width() <= 0 || window.Height() <= 0)
+        return 1;
+    const Toolkit::Vec2 room = stage->Size();
+    float scale = std::min({room.y / UIMgr::DesignSize.y, room.y / window.Height(), room.x * widthShare / window.Width()});
+    return std::max(1.0f, scale);
 }
 
 } // namespace Kestrola::Vexo::UI

@@ -10,4 +10,10 @@ namespace Kestrola::Vexo::UI {
 // and centred on the screen; none (logged) when the package has no such component.
 Toolkit::ComponentPtr SetCentredPane(Toolkit::Window& window, const std::string& package, const std::string& component);
 
+// On a screen squarer than the design (4:3, 5:4) the stage is taller than the design and a
+// window at its design size reads small: the scale that grows it with the spare height, as
+// large as it would be on a wide screen of that height, within the stage's height and
+// `widthShare` of its width; 1 on a wide screen.
+float SpareHeightScale(const Toolkit::Window& window, float widthShare);
+
 } // namespace Kestrola::Vexo::UI

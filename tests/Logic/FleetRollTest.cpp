@@ -48,10 +48,14 @@ struct WalkPair {
     BoatLogic::BoatList copy;
     size_t next = 0;
 
-    // Steps both; false when both are at their end.
-    bool Step(const std::string& at)
+    // Steps both, to the next boat in one of the states when a mask is given; false when
+    // both are at their end.
+    bool Step(const std::string& at, std::optional<uint32_t> states = std::nullopt)
     {
-        const bool more = walk.Next();
+        if (states)
+            while (next < copy.size() && !(*states & FleetRoll::StateBit(copy[next]->CurBoatState())))
+                ++next;
+        const bool more = states ? walk.NextIn(*states) : walk.Next();
         EXPECT_EQ(more, next < copy.size()) << at;
         if (!more || next >= copy.size())
             return false;
@@ -100,11 +104,16 @@ void PlayScript(uint64_t seed)
             else if (!outer)
                 outer.emplace();
             break;
-        default:
+        default: {
+            // Every other step passes the boats outside a random set of states.
+            std::optional<uint32_t> states;
+            if (random.Below(2) == 0)
+                states = random.Below(1u << static_cast<unsigned>(BoatState::Max));
             for (auto* walk : {&outer, &inner})
-                if (*walk && !(*walk)->Step(at))
+                if (*walk && !(*walk)->Step(at, states))
                     walk->reset();
             break;
+        }
         }
         ExpectRollIsFleet(at);
         if (::testing::Test::HasFailure())

@@ -33,6 +33,7 @@ public:
     void Clear();
 
     const std::vector<Entry>& Entries() const { return m_Entries; }
+    static constexpr uint32_t StateBit(Common::BoatState state) { return 1u << static_cast<unsigned>(state); }
     size_t CountInState(Common::BoatState state) const;
 
     // The fleet as it stood when the walk began, in fleet order, each boat with its state
@@ -58,6 +59,26 @@ public:
             m_At = entries[m_Place++].order;
             m_Live = true;
             return true;
+        }
+        // Steps to the next boat in one of the states (StateBits), passing the others as
+        // Next() would; false past the last. Nothing changes while it passes boats, so those
+        // it reads in a row from the roll.
+        bool NextIn(uint32_t states)
+        {
+            for (;;) {
+                if (m_PlaceSeen == m_Roll.m_Departures && m_Roll.m_Gone.empty()) {
+                    const auto& entries = m_Roll.m_Entries;
+                    size_t place = m_Place;
+                    while (place < entries.size() && entries[place].order <= m_Bound &&
+                           !(states & StateBit(entries[place].state)))
+                        ++place;
+                    m_Place = place;
+                }
+                if (!Next())
+                    return false;
+                if (states & StateBit(State()))
+                    return true;
+            }
         }
         Common::BoatState State() const { return Stepped() ? Current().state : Find().State(); }
         int32_t WorkLandId() const { return Stepped() ? Current().workLandId : Find().WorkLandId(); }

@@ -16,6 +16,8 @@
 #include "UI/WindowHandler.h"
 #include "UI/WindowPane.h"
 
+#include <cmath>
+
 namespace Kestrola::Vexo::UI::Land {
 
 using Common::LandBuildProcess;
@@ -54,9 +56,7 @@ UI_Land_DetailWindow::UI_Land_DetailWindow() : WindowEx(WindowData(UIPkgNames::P
 void UI_Land_DetailWindow::OnInit()
 {
     auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "LandDetailWindow");
-    // Beside the map, at the right edge.
-    if (Toolkit::Stage* stage = Toolkit::Stage::Current())
-        SetX(stage->Size().x - Width());
+    PlaceBesideMap();
     WindowEx::OnInit();
     if (!pane)
         return;
@@ -96,8 +96,20 @@ void UI_Land_DetailWindow::OnInit()
     ClearValueTexts();
 }
 
+void UI_Land_DetailWindow::PlaceBesideMap()
+{
+    // At the right edge, leaving the map at least 40 % of the screen; measured at each
+    // showing, as the screen may have changed shape since.
+    if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
+        const float scale = SpareHeightScale(*this, 0.6f);
+        SetScale({scale, scale});
+        SetPosition({stage->Size().x - Width() * scale, std::round((stage->Size().y - Height() * scale) / 2)});
+    }
+}
+
 void UI_Land_DetailWindow::OnShown()
 {
+    PlaceBesideMap();
     WindowEx::OnShown();
     const auto* land = DataAs<std::shared_ptr<LandData>>();
     auto shown = land ? *land : nullptr;

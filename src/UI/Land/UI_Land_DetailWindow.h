@@ -39,6 +39,7 @@ protected:
     void OnHide() override;
 
 private:
+    void PlaceBesideMap();
     void OnChangeBuildTypeEvent();
     void OnChangeLandBuildStateCtrl();
     void OnBuildClickEvent();

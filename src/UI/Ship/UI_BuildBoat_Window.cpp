@@ -13,6 +13,7 @@
 #include "Logic/Buff/BuffData.h"
 #include "Logic/Buff/BuffLogic.h"
 #include "Logic/Player/PlayerLogic.h"
+#include "UI/Ship/BoatUnlockHint.h"
 #include "UI/UIPkgNames.h"
 #include "UI/UIWindows.h"
 #include "UI/WindowHandler.h"
@@ -51,6 +52,7 @@ void UI_BuildBoat_Window::OnInit()
     m_TextSpendTime = pane->GetChildAs<Toolkit::TextField>("spendTime");
     m_TextCostMoney.Bind(pane->GetChildAs<Toolkit::TextField>("cost"));
     m_QueueHint = pane->GetChild("queueEmpty");
+    m_LockHint = pane->GetChildAs<Toolkit::TextField>("lockHint");
     m_BuildBtn = BindClick<Toolkit::Button>(*pane, "buildBtn", *this, &UI_BuildBoat_Window::OnSelectBoatBuildEvent);
     WindowEx::OnInit();
 }
@@ -126,6 +128,10 @@ void UI_BuildBoat_Window::OnRefreshSelectEvent()
     RefreshCost();
     if (m_BuildBtn)
         m_BuildBtn->SetVisible(boat->IsOpen());
+    if (m_LockHint) {
+        m_LockHint->SetVisible(!boat->IsOpen());
+        m_LockHint->SetText(boat->IsOpen() ? std::string() : BoatUnlockHint(boat->CurBoatId()));
+    }
 }
 
 void UI_BuildBoat_Window::RefreshCost()

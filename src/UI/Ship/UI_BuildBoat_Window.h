@@ -57,6 +57,8 @@ private:
     Common::Callback<> m_OnCoinChange;
     bool m_ListensToCoin = false;
     std::shared_ptr<Toolkit::Button> m_BuildBtn;
+    // In the build button's place for a locked type: how it can be had.
+    std::shared_ptr<Toolkit::TextField> m_LockHint;
     ItemMap<UI_BuildBoat_BoatItem> m_dicBoatMap;
     std::vector<std::weak_ptr<Logic::Boat::BoatBaseData>> m_AllBoatList;
     std::weak_ptr<Logic::Boat::BoatBaseData> m_CurSelectBoatData;

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Kestrola::Vexo;
 using Common::BoatState;
@@ -100,6 +101,39 @@ TEST_F(LandMapBoatsTest, ABoatFollowsItsVoyageFacingItsHeadingAndExploresOnArriv
     EXPECT_TRUE(marker.Progress()->Visible()) << "exploring";
     chart.RunSeconds(1.5f);
     EXPECT_GT(marker.TipsShown(), 0u) << "a month's exploring rises beside it";
+}
+
+// The land's name stays readable under the boats lying there: their numbers and the tips a
+// month's exploring floats never cover its plate, on any frame of the tip's rise.
+TEST_F(LandMapBoatsTest, ExploringTipsAndBoatNumbersStayClearOfTheLandsName)
+{
+    std::vector<std::shared_ptr<Logic::Boat::BoatData>> boats{Boat(0), Boat(1)};
+    for (const auto& boat : boats)
+        ASSERT_TRUE(BoatLogic::OnBoatTaskEvent(boat, BoatState::Search, 11));
+    chart.RunSeconds(boats[0]->CurWorkData()->DurationTime() + 0.5f);
+    auto plate = chart.ui.Driver().Find("LandMap.LandMap_Wnd.LandPage.11.Land_11.plate");
+    ASSERT_TRUE(plate);
+    const Toolkit::Rect name = plate->GlobalRect();
+    size_t tipFrames = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        chart.RunFrames(1);
+        for (const auto& boat : boats) {
+            auto& marker = Marker(boat);
+            ASSERT_FALSE(marker.IsSail());
+            EXPECT_TRUE(marker.SerialText()->GlobalRect().Intersect(name).Empty()) << "the number, frame " << frame;
+            const auto* root = marker.Root()->AsComponent();
+            ASSERT_TRUE(root);
+            for (const auto& child : root->Children()) {
+                const auto* tip = child->AsComponent();
+                auto title = tip ? tip->GetChildAs<Toolkit::TextField>("title") : nullptr;
+                if (!title || !title->IsVisibleInTree() || title->Text().empty())
+                    continue;
+                ++tipFrames;
+                EXPECT_TRUE(title->GlobalRect().Intersect(name).Empty()) << title->Text() << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(tipFrames, 60u) << "both boats' monthly tips were seen rising";
 }
 
 TEST_F(LandMapBoatsTest, ABoatSailingWestIsMirroredAndAReplanFinishesTheSegmentFirst)

@@ -14,7 +14,9 @@
 #include "Logic/Player/PlayerLogic.h"
 #include "Engine/Log.h"
 #include "Logic/Time/TimeLogic.h"
+#include "Support/GameScreens.h"
 #include "Support/PlayScope.h"
+#include "Support/ScreenBattles.h"
 #include "Toolkit/Controller.h"
 #include "Toolkit/List.h"
 #include "Toolkit/Loader.h"
@@ -27,6 +29,8 @@
 #include "UI/UIWindows.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace Kestrola::Vexo;
 using Common::MessengerEventDef;
@@ -216,4 +220,28 @@ TEST_F(MainScreenTest, ARunningBattleIsListedAndTouchingItFocusesTheMapOnIt)
     EXPECT_TRUE(play.Click("view_home.FightList.[0]"));
     Common::Messenger<std::shared_ptr<Logic::Fight::FightLandData>>::RemoveListener(MessengerEventDef::LAND_MOVE_FOCUS, focus);
     EXPECT_EQ(focused, std::vector<int32_t>{natives->CurLandId()});
+}
+
+// The speed and volume bars at the top middle cover the chart only where they are drawn: the
+// third country's home reaches under them, and a tap on it just below them opens its
+// buildings, while a tap on the bar stays with the bar.
+TEST(MainScreenChromeTest, TheChartAnswersATapRightBesideTheSpeedAndVolumeBars)
+{
+    Testing::GameScreens game;
+    game.StartGame(3);
+    auto& driver = game.scope.Driver();
+    auto home = driver.Find(Testing::ChartLand(3));
+    auto speed = driver.Find("view_home.speed");
+    auto volume = driver.Find("view_home.volume");
+    ASSERT_TRUE(home && speed && volume);
+    const Toolkit::Rect land = home->GlobalRect();
+    const Toolkit::Rect bars = Toolkit::Enclosing(speed->GlobalRect(), volume->GlobalRect());
+    ASSERT_FALSE(land.Intersect(bars).Empty()) << "the home lies partly under the bars";
+    const float x = std::clamp(bars.Center().x, land.x + 20, land.Right() - 20);
+    auto onBar = game.scope.Stage().HitTest({x, speed->GlobalRect().Center().y});
+    ASSERT_TRUE(onBar);
+    EXPECT_NE(onBar, home) << "the bar takes a tap where it is drawn";
+    EXPECT_EQ(game.scope.Stage().HitTest({x, bars.Bottom() + 4}), home);
+    game.TouchAt(x, bars.Bottom() + 4);
+    EXPECT_TRUE(game.Showing("BuildingWindow"));
 }

@@ -8,6 +8,7 @@
 #include "Toolkit/Loader.h"
 #include "Toolkit/TextField.h"
 #include "UI/CostText.h"
+#include "UI/Ship/BoatUnlockHint.h"
 #include "UI/Ship/UI_BuildBoat_Window.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,30 @@ TEST(ShipyardCostTest, WithoutTheShipyardBuffTheTablePrice)
 {
     EXPECT_EQ(UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(1800), 1800u);
     EXPECT_EQ(UI::Ship::UI_BuildBoat_Window::BuildingBoatCoinBuff(-5), 0u) << "never a negative cost";
+}
+
+// A locked type says how it can be had where the build button would be: the research that
+// grants its plans, or the kind of dealing abroad (every type of the default world has one).
+TEST_F(ShipyardTest, ALockedTypeSaysHowItCanBeHadInsteadOfOfferingTheBuildButton)
+{
+    Open();
+    const std::string hint = kYard + "lockHint";
+    ASSERT_TRUE(play.Has(hint));
+    struct Case {
+        int32_t boatId;
+        const char* text;
+    };
+    for (const Case c : {Case{4, "未解锁：完成研究「三桅战舰图纸」后可建造"}, Case{6, "未解锁：完成研究「探险家协会」后可建造"}}) {
+        ASSERT_TRUE(play.Click(TypeItem(c.boatId)));
+        EXPECT_TRUE(play.Tree().Find(hint)->IsVisibleInTree()) << c.boatId;
+        EXPECT_EQ(play.Text(hint), c.text);
+        EXPECT_FALSE(play.Tree().Find(kYard + "buildBtn")->IsVisibleInTree()) << c.boatId;
+    }
+    ASSERT_TRUE(play.Click(TypeItem(3)));
+    EXPECT_FALSE(play.Tree().Find(hint)->IsVisibleInTree()) << "a buildable type offers the button";
+    EXPECT_TRUE(play.Tree().Find(kYard + "buildBtn")->IsVisibleInTree());
+    // The natives' boats come from dealing with their lands; which land is not told.
+    EXPECT_EQ(UI::Ship::BoatUnlockHint(8), "未解锁：租借海外之地可获图纸");
+    EXPECT_EQ(UI::Ship::BoatUnlockHint(9), "未解锁：租借海外之地可获图纸");
+    EXPECT_EQ(UI::Ship::BoatUnlockHint(99), "未解锁：暂无获得途径");
 }

@@ -249,3 +249,38 @@ TEST_F(LandDetailScreenTest, ATaskCostThePurseCannotPayShowsInTheWarningColour)
     ASSERT_EQ(land->CurBuildData()->TaskNum(), 1);
     EXPECT_EQ(cost->TextColor(), UI::CostText::kShortColor) << "a second task is not covered";
 }
+
+// On a screen squarer than 16:9 the window grows into the spare height, as large as a wide
+// screen of that height shows it, while the map keeps 40 % of the width; it still lies on the
+// screen at its right edge and answers clicks.
+TEST(LandDetailScreenShapeTest, OnASquarerScreenTheWindowGrowsBesideTheMapAndAnswersClicks)
+{
+    struct Shape {
+        float width, height, scale;
+    };
+    const float widest = 0.6f * 2208 / 1000; // the map's share of the width bounds it
+    for (const Shape shape : {Shape{1280, 720, 1}, Shape{1920, 1080, 1}, Shape{1024, 768, widest}, Shape{1280, 1024, widest}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        Testing::GameScreens game;
+        game.StartGame();
+        game.scope.Stage().SetScreenSize({shape.width, shape.height});
+        auto land = LandLogic::GetLandDataById(kSulphurReef);
+        ASSERT_NE(land, nullptr);
+        land->UpdateExplore(60);
+        UI::UIWindows::ShowLandDetailWindow(land);
+        auto window = std::dynamic_pointer_cast<Toolkit::Window>(game.scope.Driver().Find("LandDetailWindow"));
+        ASSERT_NE(window, nullptr);
+        EXPECT_NEAR(window->Scale().x, shape.scale, 1e-3);
+        EXPECT_EQ(window->Scale().x, window->Scale().y);
+        const Toolkit::Vec2 stage = game.scope.Stage().Size();
+        const Toolkit::Rect box = window->GlobalRect();
+        EXPECT_NEAR(box.Right(), stage.x, 0.5f);
+        EXPECT_GE(box.x, 0.4f * stage.x - 0.5f);
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(box.Bottom(), stage.y);
+        game.Click("LandDetailWindow.BuildSettlementBtn");
+        EXPECT_NE(land->CurBuildData(), nullptr);
+        game.Click("LandDetailWindow.closeBtn");
+        EXPECT_FALSE(game.Showing("LandDetailWindow"));
+    }
+}
