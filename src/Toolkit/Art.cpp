@@ -3,7 +3,9 @@
 #include "Engine/Random.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace Kestrola::Vexo::Toolkit {
 
@@ -122,6 +124,36 @@ Bitmap DrawArt(const ArtSpec& art, int width, int height)
         }
     }
     return b;
+}
+
+std::vector<uint8_t> ArtRecipe(const ArtSpec& art, uint32_t version)
+{
+    // A field added to the recipe's type belongs in its bytes too.
+    static_assert(sizeof(ArtSpec) == 4 + 16 + 16 + 4 + 4 + 4 + 4 + 16 + 4);
+    std::vector<uint8_t> bytes;
+    auto put = [&bytes](const auto& v) {
+        const size_t at = bytes.size();
+        bytes.resize(at + sizeof(v));
+        std::memcpy(bytes.data() + at, &v, sizeof(v));
+    };
+    put(std::array<char, 4>{'a', 'r', 't', ' '});
+    auto putColor = [&put](const Color& c) {
+        put(c.r);
+        put(c.g);
+        put(c.b);
+        put(c.a);
+    };
+    put(version);
+    put(static_cast<int32_t>(art.shape));
+    putColor(art.color);
+    putColor(art.color2);
+    put(static_cast<int32_t>(art.gradient));
+    put(art.noise);
+    put(art.seed);
+    put(art.border);
+    putColor(art.borderColor);
+    put(art.corner);
+    return bytes;
 }
 
 Bitmap DrawPlaceholder(int width, int height, std::string_view key)

@@ -16,6 +16,12 @@ struct Bitmap {
 
 // Draws the art of an image by code: the same recipe and size give the same pixels.
 Bitmap DrawArt(const ArtSpec& art, int width, int height);
+
+// Raised whenever DrawArt draws other pixels for some art and size. Pictures of art kept
+// between runs are found by ArtRecipe, so those an older drawing made are not used.
+constexpr uint32_t ArtVersion = 1;
+// The bytes that decide DrawArt's pixels at a size: the version and every field of art.
+std::vector<uint8_t> ArtRecipe(const ArtSpec& art, uint32_t version = ArtVersion);
 // What an image without a readable file or art shows: a checkerboard tinted by the key.
 Bitmap DrawPlaceholder(int width, int height, std::string_view key);
 

@@ -1,11 +1,12 @@
-// SVG pictures kept on disk between runs: drawn from there pixel for pixel as rasterised,
-// found only by their own SVG and size, never from a file that does not match, and the
-// folder held to its size.
+// SVG pictures and code-drawn art kept on disk between runs: drawn from there pixel for
+// pixel as drawn, found only by their own source and size (art by its drawing's version
+// too), never from a file that does not match, and the folder held to its size.
 #if VEXO_HAS_SDL
 #include "Backend/Sdl/RasterStore.h"
 #include "Backend/Sdl/SdlWindow.h"
 #include "Support/ClockScope.h"
 #include "Support/TempFolder.h"
+#include "Toolkit/Art.h"
 #include "Toolkit/ImageDef.h"
 
 #include <SDL.h>
@@ -62,14 +63,36 @@ uint32_t FirstPixel(SDL_Surface* s)
     return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
 }
 
+// The loading cover's kind of art: a grainy gradient, every pixel drawn anew.
+Toolkit::ArtSpec SeaArt()
+{
+    Toolkit::ArtSpec sea;
+    sea.gradient = Toolkit::ArtGradient::Vertical;
+    sea.color = Toolkit::Color::FromRgba8(10, 26, 44);
+    sea.color2 = Toolkit::Color::FromRgba8(22, 74, 92);
+    sea.noise = 0.06f;
+    sea.seed = 7;
+    return sea;
+}
+
+Toolkit::ImageDefPtr ArtImage()
+{
+    auto def = std::make_shared<Toolkit::ImageDef>();
+    def->key = "test/sea";
+    def->name = "sea";
+    def->size = {100, 100};
+    def->art = SeaArt();
+    return def;
+}
+
 // Every pixel of a canvas after drawing the picture at kSide × kSide on black.
-std::vector<uint32_t> Drawn(const std::string& storeFolder)
+std::vector<uint32_t> Drawn(const std::string& storeFolder, const Toolkit::ImageDef& image = *SvgImage(kSvg))
 {
     Backend::SdlCanvas canvas{kSide, kSide};
     EXPECT_TRUE(canvas.Valid());
     canvas.Renderer().KeepPicturesIn(storeFolder);
     canvas.Renderer().Clear(Toolkit::Color::Black());
-    canvas.Renderer().DrawImage(*SvgImage(kSvg), {0, 0, kSide, kSide}, {});
+    canvas.Renderer().DrawImage(image, {0, 0, kSide, kSide}, {});
     std::vector<uint32_t> pixels;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
@@ -98,6 +121,25 @@ TEST_F(SdlRasterStoreTest, AKeptPictureIsDrawnFromTheStorePixelForPixelAsRasteri
     store.Keep(Bytes(kSvg), green);
     SDL_FreeSurface(green);
     EXPECT_EQ(Drawn(Folder()).front(), 0x00FF00FFu);
+}
+
+TEST_F(SdlRasterStoreTest, ArtIsKeptAndAPictureOfAnotherDrawingVersionIsNotUsed)
+{
+    const auto fresh = Drawn("", *ArtImage());
+    EXPECT_EQ(Drawn(Folder(), *ArtImage()), fresh) << "drawn and kept";
+    RasterStore store(Folder());
+    const auto recipe = Toolkit::ArtRecipe(SeaArt());
+    ASSERT_TRUE(fs::is_regular_file(store.PathOf(recipe, kSide, kSide)));
+    EXPECT_EQ(Drawn(Folder(), *ArtImage()), fresh) << "drawn from the store";
+
+    SDL_Surface* green = Filled(kSide, kSide, 0x00FF00FFu);
+    store.Keep(recipe, green);
+    EXPECT_EQ(Drawn(Folder(), *ArtImage()).front(), 0x00FF00FFu) << "the store is what it read";
+    // The same art kept by another version of the drawing: drawn again by this one.
+    fs::remove(store.PathOf(recipe, kSide, kSide));
+    store.Keep(Toolkit::ArtRecipe(SeaArt(), Toolkit::ArtVersion - 1), green);
+    SDL_FreeSurface(green);
+    EXPECT_EQ(Drawn(Folder(), *ArtImage()), fresh);
 }
 
 TEST_F(SdlRasterStoreTest, APictureIsFoundOnlyByItsOwnSvgAndSize)

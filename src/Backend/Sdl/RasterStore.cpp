@@ -28,14 +28,15 @@ constexpr const char* kSuffix = ".rgba";
 // never leave it).
 struct Header {
     std::array<char, 8> magic = kMagic;
-    uint64_t svgHash = 0;
-    uint64_t svgBytes = 0;
+    uint64_t key = 0;
+    uint64_t sourceBytes = 0;
     int32_t width = 0;
     int32_t height = 0;
 };
 
-// FNV-1a over the SVG, the rasteriser's version (a new one may draw other pixels) and the size.
-uint64_t KeyOf(std::span<const uint8_t> svg, int width, int height)
+// FNV-1a over the source, the SVG rasteriser's version (a new one may draw other pixels) and
+// the size.
+uint64_t KeyOf(std::span<const uint8_t> source, int width, int height)
 {
     uint64_t h = 14695981039346656037ull;
     auto mix = [&h](const void* data, size_t n) {
@@ -45,7 +46,7 @@ uint64_t KeyOf(std::span<const uint8_t> svg, int width, int height)
     };
     const SDL_version* linked = IMG_Linked_Version();
     const std::array<int32_t, 5> tail{linked->major, linked->minor, linked->patch, width, height};
-    mix(svg.data(), svg.size());
+    mix(source.data(), source.size());
     mix(tail.data(), sizeof(tail));
     return h;
 }
@@ -58,6 +59,20 @@ uint64_t PixelBytes(int width, int height)
 bool Readable(int width, int height)
 {
     return width > 0 && height > 0 && width <= 16384 && height <= 16384;
+}
+
+// Rows of width * 4 bytes each, pitch apart, moved by one call when they lie back to back
+// (as SDL lays out RGBA32): stdio reads a large block straight into place, a row at a time
+// costs a system call or two per row.
+template <typename Move>
+bool EachBlock(size_t row, size_t pitch, int rows, Move move)
+{
+    if (pitch == row)
+        return move(0, row * static_cast<size_t>(rows));
+    bool good = true;
+    for (int y = 0; y < rows && good; ++y)
+        good = move(static_cast<size_t>(y) * pitch, row);
+    return good;
 }
 
 } // namespace
@@ -76,14 +91,14 @@ RasterStore::RasterStore(std::string folder, size_t maxBytes) : m_Folder(std::mo
     }
 }
 
-std::string RasterStore::PathOf(std::span<const uint8_t> svg, int width, int height) const
+std::string RasterStore::PathOf(std::span<const uint8_t> source, int width, int height) const
 {
-    return PathOf(KeyOf(svg, width, height), width, height);
+    return PathOf(KeyOf(source, width, height), width, height);
 }
 
-bool RasterStore::WorthKeeping(size_t svgBytes, int width, int height)
+bool RasterStore::WorthKeeping(size_t sourceBytes, int width, int height)
 {
-    return static_cast<int64_t>(width) * height >= MinPixels || svgBytes >= MinSvgBytes;
+    return static_cast<int64_t>(width) * height >= MinPixels || sourceBytes >= MinSvgBytes;
 }
 
 std::string RasterStore::PathOf(uint64_t key, int width, int height) const
@@ -91,11 +106,11 @@ std::string RasterStore::PathOf(uint64_t key, int width, int height) const
     return fmt::format("{}{:016x}-{}x{}{}", m_Folder, key, width, height, kSuffix);
 }
 
-SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int height)
+SDL_Surface* RasterStore::Find(std::span<const uint8_t> source, int width, int height)
 {
-    if (!Enabled() || !Readable(width, height) || !WorthKeeping(svg.size(), width, height))
+    if (!Enabled() || !Readable(width, height) || !WorthKeeping(source.size(), width, height))
         return nullptr;
-    const uint64_t key = KeyOf(svg, width, height);
+    const uint64_t key = KeyOf(source, width, height);
     const std::string path = PathOf(key, width, height);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec))
@@ -106,15 +121,14 @@ SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int heig
     if (std::FILE* f = good ? std::fopen(path.c_str(), "rb") : nullptr) {
         Header header;
         good = std::fread(&header, sizeof(header), 1, f) == 1 && header.magic == kMagic &&
-               header.svgHash == key && header.svgBytes == svg.size() &&
+               header.key == key && header.sourceBytes == source.size() &&
                header.width == width && header.height == height;
         if (good)
             s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         if (s) {
-            const auto row = static_cast<size_t>(width) * 4;
-            for (int y = 0; y < height && good; ++y)
-                good = std::fread(static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
-                                  1, row, f) == row;
+            auto* pixels = static_cast<uint8_t*>(s->pixels);
+            good = EachBlock(static_cast<size_t>(width) * 4, static_cast<size_t>(s->pitch), height,
+                             [&](size_t at, size_t n) { return std::fread(pixels + at, 1, n, f) == n; });
         }
         std::fclose(f);
     }
@@ -129,27 +143,26 @@ SDL_Surface* RasterStore::Find(std::span<const uint8_t> svg, int width, int heig
     return nullptr;
 }
 
-void RasterStore::Keep(std::span<const uint8_t> svg, SDL_Surface* rgba)
+void RasterStore::Keep(std::span<const uint8_t> source, SDL_Surface* rgba)
 {
     if (!Enabled() || !rgba || rgba->format->format != SDL_PIXELFORMAT_RGBA32 || !Readable(rgba->w, rgba->h) ||
-        !WorthKeeping(svg.size(), rgba->w, rgba->h))
+        !WorthKeeping(source.size(), rgba->w, rgba->h))
         return;
-    const uint64_t key = KeyOf(svg, rgba->w, rgba->h);
+    const uint64_t key = KeyOf(source, rgba->w, rgba->h);
     const std::string path = PathOf(key, rgba->w, rgba->h);
     // Written beside it and renamed, so a picture is there whole or not at all.
     const std::string part = path + ".part";
     Header header;
-    header.svgHash = key;
-    header.svgBytes = svg.size();
+    header.key = key;
+    header.sourceBytes = source.size();
     header.width = rgba->w;
     header.height = rgba->h;
     bool good = false;
     if (std::FILE* f = std::fopen(part.c_str(), "wb")) {
-        good = std::fwrite(&header, sizeof(header), 1, f) == 1;
-        const auto row = static_cast<size_t>(rgba->w) * 4;
-        for (int y = 0; y < rgba->h && good; ++y)
-            good = std::fwrite(static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch),
-                               1, row, f) == row;
+        const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+        good = std::fwrite(&header, sizeof(header), 1, f) == 1 &&
+               EachBlock(static_cast<size_t>(rgba->w) * 4, static_cast<size_t>(rgba->pitch), rgba->h,
+                         [&](size_t at, size_t n) { return std::fwrite(pixels + at, 1, n, f) == n; });
         good = std::fclose(f) == 0 && good;
     }
     std::error_code ec;

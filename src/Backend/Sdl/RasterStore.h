@@ -8,12 +8,13 @@ struct SDL_Surface;
 
 namespace Kestrola::Vexo::Backend {
 
-// Rasterised SVG pictures kept on disk between runs, so a start draws the chart's large
-// pictures from their pixels instead of rasterising them again. A picture is found by a
-// hash of its SVG's bytes and its pixel size; the file says both again and its length must
+// Pictures kept on disk between runs, so a start draws the chart's large pictures and the
+// code-drawn art from their pixels instead of drawing them again. A picture is found by a
+// hash of its source (an SVG's bytes, or the recipe of code-drawn art, which holds its
+// drawing's version) and its pixel size; the file says both again and its length must
 // match, else it is not used (and removed). The folder holds at most maxBytes: past that
-// the pictures used longest ago go. Only pictures of at least MinPixels, or drawn by an SVG
-// of at least MinSvgBytes, are kept: smaller ones rasterise faster than a file is opened,
+// the pictures used longest ago go. Only pictures of at least MinPixels, or drawn from a
+// source of at least MinSvgBytes, are kept: smaller ones draw faster than a file is opened,
 // but a long drawing costs its reading whatever the size it is drawn at.
 class RasterStore {
 public:
@@ -26,15 +27,15 @@ public:
 
     bool Enabled() const { return !m_Folder.empty(); }
     // The picture's RGBA32 pixels at that size, or nullptr when none is kept.
-    SDL_Surface* Find(std::span<const uint8_t> svg, int width, int height);
-    // Keeps an RGBA32 picture made from svg; a failure to write only turns the store off.
-    void Keep(std::span<const uint8_t> svg, SDL_Surface* rgba);
+    SDL_Surface* Find(std::span<const uint8_t> source, int width, int height);
+    // Keeps an RGBA32 picture drawn from source; a failure to write only turns the store off.
+    void Keep(std::span<const uint8_t> source, SDL_Surface* rgba);
 
     // The file a picture is kept in (for tests).
-    std::string PathOf(std::span<const uint8_t> svg, int width, int height) const;
+    std::string PathOf(std::span<const uint8_t> source, int width, int height) const;
 
 private:
-    static bool WorthKeeping(size_t svgBytes, int width, int height);
+    static bool WorthKeeping(size_t sourceBytes, int width, int height);
     std::string PathOf(uint64_t key, int width, int height) const;
     void Trim();
 

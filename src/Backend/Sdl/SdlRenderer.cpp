@@ -597,8 +597,15 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
             Engine::Log::Warning("UI image {}: {} cannot be read; {} stands in", image.key, image.file,
                                  image.art ? "its art" : "a placeholder");
     }
-    if (image.art)
-        return SurfaceFrom(Toolkit::DrawArt(ScaledArt(*image.art, style.pixelsPerUnit), width, height));
+    if (image.art) {
+        const Toolkit::ArtSpec art = ScaledArt(*image.art, style.pixelsPerUnit);
+        const std::vector<uint8_t> recipe = Toolkit::ArtRecipe(art);
+        if (SDL_Surface* kept = m_Store.Find(recipe, width, height))
+            return kept;
+        SDL_Surface* drawn = SurfaceFrom(Toolkit::DrawArt(art, width, height));
+        m_Store.Keep(recipe, drawn);
+        return drawn;
+    }
     return SurfaceFrom(Toolkit::DrawPlaceholder(width, height, image.key));
 }
 

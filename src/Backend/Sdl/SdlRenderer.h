@@ -71,8 +71,8 @@ public:
     // Calls are kept once they have drawn alike this many frames running.
     static constexpr size_t SteadyFrames = 4;
 
-    // Keeps the large SVG pictures it rasterises in folder between runs and draws them from
-    // there when they are asked for again (an empty folder: none kept, the default).
+    // Keeps the large SVG pictures it rasterises and art it draws in folder between runs and
+    // draws them from there when they are asked for again (an empty folder: none kept, the default).
     void KeepPicturesIn(const std::string& folder) { m_Store = RasterStore(folder); }
 
     SDL_Renderer* Handle() const { return m_Renderer; }
