@@ -391,6 +391,60 @@ BENCHMARK_CAPTURE(SdlChartGesture, Pan1080pWindow, false, true)->Unit(benchmark:
 BENCHMARK_CAPTURE(SdlChartGesture, Zoom1080pAfresh, true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SdlChartGesture, Zoom1080pWindow, true, true)->Unit(benchmark::kMicrosecond);
 
+// Wheel notches zooming in from the widest view to the closest, each the first time at its
+// camera size: the first frame after a notch rasterises the pictures in view at their new
+// size; the frame after it finds them made. Times of both frames per notch, and again when
+// the same notches come a second time (every size already made).
+static void BM_SdlChartWheelNotches1080p(benchmark::State& state)
+{
+    Backend::SdlCanvas canvas(1920, 1080);
+    ChartGame game(canvas.Fonts(), {1920, 1080}, false, 3, 0, 0);
+    KeepNearestFogs(*game.map->LandWnd(), 5);
+    Backend::DrawList shown, next;
+    auto frame = [&] { DrawListedFrame(game, canvas, shown, next, true); };
+    for (int i = 0; i < 120; ++i)
+        frame();
+    const Toolkit::Vec2 middle = game.stage.ScreenToStage({960, 540});
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double first = 0, second = 0, firstAgain = 0, worst = 0, rasterised = 0;
+    int notches = 0;
+    for (auto _ : state) {
+        for (int pass = 0; pass < 2; ++pass) {
+            game.map->SetZoom(UI::Land::UI_Land_Map::m_MaxZoom, middle);
+            frame();
+            frame();
+            for (float size = UI::Land::UI_Land_Map::m_MaxZoom; size > UI::Land::UI_Land_Map::m_MinZoom;) {
+                size *= UI::Land::UI_Land_Map::WheelZoom;
+                game.map->SetZoom(size, middle);
+                const uint64_t before = canvas.Renderer().Rasterisations();
+                auto t0 = Clock::now();
+                frame();
+                auto t1 = Clock::now();
+                frame();
+                auto t2 = Clock::now();
+                if (pass == 0) {
+                    first += ms(t1 - t0);
+                    second += ms(t2 - t1);
+                    worst = std::max(worst, ms(t1 - t0));
+                    rasterised += static_cast<double>(canvas.Renderer().Rasterisations() - before);
+                    ++notches;
+                } else {
+                    firstAgain += ms(t1 - t0);
+                }
+            }
+        }
+    }
+    const double n = std::max(1, notches);
+    state.counters["notches"] = n;
+    state.counters["first_frame_ms"] = first / n;
+    state.counters["worst_first_frame_ms"] = worst;
+    state.counters["next_frame_ms"] = second / n;
+    state.counters["first_frame_made_ms"] = firstAgain / n;
+    state.counters["rasterised_per_notch"] = rasterised / n;
+}
+BENCHMARK(BM_SdlChartWheelNotches1080p)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 static void BM_SdlFullScreenTextureCopy1080p(benchmark::State& state)
 {
     Backend::SdlCanvas canvas(1920, 1080);

@@ -48,7 +48,7 @@ void Window::SetCloseButton(ObjectPtr button)
 void Window::Center()
 {
     if (Stage* stage = Stage::Current()) {
-        Vec2 free = stage->Size() - Size();
+        Vec2 free = stage->Size() - Size() * Scale();
         SetPosition({std::round(free.x / 2), std::round(free.y / 2)});
     }
 }

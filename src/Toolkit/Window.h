@@ -19,7 +19,7 @@ public:
     // A click on the button hides the window.
     void SetCloseButton(ObjectPtr button);
     ObjectPtr CloseButton() const { return m_CloseButton.lock(); }
-    // Puts the window in the middle of the stage.
+    // Puts the window, at its scale, in the middle of the stage.
     void Center();
 
     void Show();

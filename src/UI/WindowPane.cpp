@@ -31,4 +31,15 @@ float SpareHeightScale(const Toolkit::Window& window, float widthShare)
     return std::max(1.0f, scale);
 }
 
+Toolkit::ComponentPtr SetGrownCentredPane(Toolkit::Window& window, const std::string& package, const std::string& component)
+{
+    auto pane = SetCentredPane(window, package, component);
+    if (!pane)
+        return pane;
+    const float scale = SpareHeightScale(window, 0.96f);
+    window.SetScale({scale, scale});
+    window.Center();
+    return pane;
+}
+
 } // namespace Kestrola::Vexo::UI

@@ -16,4 +16,8 @@ Toolkit::ComponentPtr SetCentredPane(Toolkit::Window& window, const std::string&
 // `widthShare` of its width; 1 on a wide screen.
 float SpareHeightScale(const Toolkit::Window& window, float widthShare);
 
+// SetCentredPane for a window that stays in the middle of the screen: grown with the spare
+// height of a squarer screen (within 96 % of the width), then centred.
+Toolkit::ComponentPtr SetGrownCentredPane(Toolkit::Window& window, const std::string& package, const std::string& component);
+
 } // namespace Kestrola::Vexo::UI

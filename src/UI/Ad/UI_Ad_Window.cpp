@@ -56,7 +56,7 @@ uint64_t UI_Ad_Window::TaxReward(uint64_t totalTax)
 
 void UI_Ad_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "AdWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "AdWindow");
     WindowEx::OnInit();
     if (!pane)
         return;

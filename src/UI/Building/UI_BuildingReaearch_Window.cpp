@@ -22,7 +22,7 @@ UI_BuildingReaearch_Window::UI_BuildingReaearch_Window() : WindowEx(WindowData(U
 
 void UI_BuildingReaearch_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildingResearchWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildingResearchWindow");
     if (pane) {
         m_ReaearBtn = BindClick<Toolkit::Button>(*pane, "reaearchBtn", *this, &UI_BuildingReaearch_Window::OnClickEvent);
         m_TextTime = pane->GetChildAs<Toolkit::TextField>("time");

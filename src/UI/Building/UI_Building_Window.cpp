@@ -16,7 +16,7 @@ UI_Building_Window::UI_Building_Window() : WindowEx(WindowData(UIPkgNames::PKG_G
 
 void UI_Building_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildingWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildingWindow");
     if (pane) {
         m_BuildingList = pane->GetChildAs<Toolkit::List>("buildingList");
         if (m_BuildingList)

@@ -31,7 +31,7 @@ UI_Fight_TipsWindow::UI_Fight_TipsWindow() : WindowEx(WindowData(UIPkgNames::PKG
 
 void UI_Fight_TipsWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "FightTipWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "FightTipWindow");
     WindowEx::OnInit();
     if (!pane)
         return;

@@ -34,7 +34,7 @@ void UI_Quit_ConfirmWindow::ShowInGame()
 
 void UI_Quit_ConfirmWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "QuitConfirmWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "QuitConfirmWindow");
     if (!pane)
         return;
     WindowEx::OnInit();

@@ -24,7 +24,7 @@ UI_AddCannon_Window::UI_AddCannon_Window() : WindowEx(WindowData(UIPkgNames::PKG
 
 void UI_AddCannon_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "AddCannonWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "AddCannonWindow");
     if (!pane)
         return;
     WindowEx::OnInit();

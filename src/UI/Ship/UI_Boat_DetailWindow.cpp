@@ -13,7 +13,7 @@ UI_Boat_DetailWindow::UI_Boat_DetailWindow() : WindowEx(WindowData(UIPkgNames::P
 
 void UI_Boat_DetailWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "SingleBoatDetailWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "SingleBoatDetailWindow");
     if (!pane)
         return;
     m_BoatItem = std::make_unique<UI_Boat_BaseItem>(pane);

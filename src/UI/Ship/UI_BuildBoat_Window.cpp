@@ -35,7 +35,7 @@ UI_BuildBoat_Window::UI_BuildBoat_Window() : WindowEx(WindowData(UIPkgNames::PKG
 
 void UI_BuildBoat_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildBoatWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "BuildBoatWindow");
     if (!pane)
         return;
     m_SelectedCtrl = pane->GetController("SelectCtrl");

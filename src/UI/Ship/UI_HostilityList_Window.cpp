@@ -23,7 +23,7 @@ UI_HostilityList_Window::UI_HostilityList_Window() : WindowEx(WindowData(UIPkgNa
 
 void UI_HostilityList_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "HostilityListWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "HostilityListWindow");
     if (pane) {
         m_HostilityList = pane->GetChildAs<Toolkit::List>("hostilityList");
         if (m_HostilityList) {

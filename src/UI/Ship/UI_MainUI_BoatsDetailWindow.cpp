@@ -10,7 +10,7 @@ UI_MainUI_BoatsDetailWindow::UI_MainUI_BoatsDetailWindow() : WindowEx(WindowData
 
 void UI_MainUI_BoatsDetailWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatsDetailWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatsDetailWindow");
     if (!pane)
         return;
     if ((m_DetailList = pane->GetChildAs<Toolkit::List>("list")))

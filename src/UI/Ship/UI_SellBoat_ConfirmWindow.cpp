@@ -12,7 +12,7 @@ UI_SellBoat_ConfirmWindow::UI_SellBoat_ConfirmWindow() : WindowEx(WindowData(UIP
 
 void UI_SellBoat_ConfirmWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "SellBoatConfirmWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "SellBoatConfirmWindow");
     if (!pane)
         return;
     WindowEx::OnInit();

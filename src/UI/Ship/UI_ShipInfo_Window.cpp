@@ -59,7 +59,7 @@ UI_ShipInfo_Window::UI_ShipInfo_Window() : WindowEx(WindowData(UIPkgNames::PKG_G
 
 void UI_ShipInfo_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "ShipWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "ShipWindow");
     WindowEx::OnInit();
     if (!pane)
         return;

@@ -11,7 +11,7 @@ UI_Dialogue_Window::UI_Dialogue_Window() : WindowEx(WindowData(UIPkgNames::PKG_G
 
 void UI_Dialogue_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "DialogueWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "DialogueWindow");
     WindowEx::OnInit();
     if (!pane)
         return;

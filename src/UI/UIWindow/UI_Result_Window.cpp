@@ -26,7 +26,7 @@ UI_Result_Window::UI_Result_Window() : WindowEx(WindowData(UIPkgNames::PKG_GAMIN
 
 void UI_Result_Window::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "ResultWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "ResultWindow");
     WindowEx::OnInit();
     if (!pane)
         return;

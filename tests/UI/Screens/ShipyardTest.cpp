@@ -194,3 +194,35 @@ TEST_F(ShipyardTest, ALockedTypeSaysHowItCanBeHadInsteadOfOfferingTheBuildButton
     EXPECT_EQ(UI::Ship::BoatUnlockHint(9), "未解锁：租借海外之地可获图纸");
     EXPECT_EQ(UI::Ship::BoatUnlockHint(99), "未解锁：暂无获得途径");
 }
+
+// A window in the middle of the screen grows into the spare height of a squarer screen
+// (within 96 % of its width), stays centred on it and answers clicks there.
+TEST(ShipyardShapeTest, OnASquarerScreenTheShipyardGrowsCentredAndStillBuilds)
+{
+    struct Shape {
+        float width, height, scale;
+    };
+    const float widest = 0.96f * 2208 / 1900;
+    for (const Shape shape : {Shape{1280, 720, 1}, Shape{1024, 768, widest}, Shape{1280, 1024, widest}}) {
+        SCOPED_TRACE(testing::Message() << shape.width << "x" << shape.height);
+        Testing::PlayScope play;
+        play.StartGame("mode2", "regime3");
+        play.Stage().SetScreenSize({shape.width, shape.height});
+        ASSERT_TRUE(play.Click("view_home.BoatBtn"));
+        ASSERT_TRUE(play.RunUntilShown(kYard + "closeBtn"));
+        auto window = play.Tree().Find("BuildBoatWindow");
+        ASSERT_NE(window, nullptr);
+        EXPECT_NEAR(window->Scale().x, shape.scale, 1e-3);
+        const Toolkit::Vec2 stage = play.Stage().Size();
+        const Toolkit::Rect box = window->GlobalRect();
+        EXPECT_NEAR(box.x, stage.x - box.Right(), 1) << "centred";
+        EXPECT_NEAR(box.y, stage.y - box.Bottom(), 1);
+        EXPECT_GE(box.x, 0);
+        EXPECT_GE(box.y, 0);
+        const size_t queued = BoatLogic::AllBuildingBoatList().size();
+        ASSERT_TRUE(play.Click(kYard + "boatList.[0]")) << "the cheapest, within the purse";
+        ASSERT_TRUE(play.Click(kYard + "buildBtn"));
+        EXPECT_EQ(BoatLogic::AllBuildingBoatList().size(), queued + 1);
+        ASSERT_TRUE(play.Click(kYard + "closeBtn"));
+    }
+}
