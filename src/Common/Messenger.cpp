@@ -3,9 +3,38 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 namespace Kestrola::Vexo::Common {
+
+namespace {
+
+// The last lookups, by where the name lies: broadcasts name their events by the same few
+// literals again and again, and hashing the name was most of a broadcast's cost. A hit
+// still compares the name itself, so another name at a reused address is not taken for
+// it; any change to the table's entries forgets them all.
+struct Recent {
+    const char* data = nullptr;
+    std::string name;
+    MessengerInternal::Chain* chain = nullptr; // nullptr: no such event
+};
+std::array<Recent, 64> s_Recent;
+
+Recent& RecentFor(std::string_view name)
+{
+    const auto at = reinterpret_cast<uintptr_t>(name.data());
+    return s_Recent[((at >> 3) ^ (at >> 9) ^ name.size()) % s_Recent.size()];
+}
+
+void ForgetRecent()
+{
+    for (Recent& recent : s_Recent)
+        recent.data = nullptr;
+}
+
+} // namespace
 
 MessengerInternal::EventTable& MessengerInternal::eventTable()
 {
@@ -17,7 +46,10 @@ MessengerInternal::Chain& MessengerInternal::ChainOf(std::string_view eventType)
 {
     auto& table = eventTable();
     auto it = table.find(eventType);
-    return it != table.end() ? it->second : table.try_emplace(std::string(eventType)).first->second;
+    if (it != table.end())
+        return it->second;
+    ForgetRecent();
+    return table.try_emplace(std::string(eventType)).first->second;
 }
 
 std::string MessengerInternal::TypeName(const std::type_info& info)
@@ -65,24 +97,33 @@ void MessengerInternal::OnListenerRemoved(std::string_view eventType)
 {
     auto& table = eventTable();
     auto it = table.find(eventType);
-    if (it != table.end() && it->second.keys.empty())
+    if (it != table.end() && it->second.keys.empty()) {
+        ForgetRecent();
         table.erase(it);
+    }
 }
 
 std::shared_ptr<const void> MessengerInternal::ListenersFor(std::string_view eventType, std::type_index type,
                                                             MessengerMode mode)
 {
-    const auto& table = eventTable();
-    auto it = table.find(eventType);
-    if (it == table.end()) {
+    Recent& recent = RecentFor(eventType);
+    if (recent.data != eventType.data() || recent.name != eventType) {
+        auto& table = eventTable();
+        auto it = table.find(eventType);
+        recent.data = eventType.data();
+        recent.name = eventType;
+        recent.chain = it == table.end() ? nullptr : &it->second;
+    }
+    const Chain* chain = recent.chain;
+    if (!chain) {
         if (mode == MessengerMode::REQUIRE_LISTENER)
             throw BroadcastException(fmt::format("Broadcasting message {0} but no listener found.", eventType));
         return nullptr;
     }
-    if (it->second.keys.empty() || it->second.type != type)
+    if (chain->keys.empty() || chain->type != type)
         throw BroadcastException(fmt::format(
             "Broadcasting message {0} but listeners have a different signature than the broadcaster.", eventType));
-    return it->second.listeners;
+    return chain->listeners;
 }
 
 } // namespace Kestrola::Vexo::Common

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Kestrola::Vexo::Common;
@@ -123,4 +124,31 @@ TEST(Messenger, FourArgumentsArriveInOrder)
         "T_FOUR", [&got](int a, std::string b, bool c, double d) { got = std::to_string(a) + b + (c ? "T" : "F") + std::to_string(d); });
     Messenger<int, std::string, bool, double>::Broadcast("T_FOUR", 1, "x", true, 0.5);
     EXPECT_EQ(got, "1xT0.500000");
+}
+
+TEST(Messenger, ABroadcastFindsItsEventByTheNameWhereverTheNameLies)
+{
+    int a = 0, b = 0;
+    const Callback<> onA = [&a] { ++a; };
+    const Callback<> onB = [&b] { ++b; };
+    Messenger<>::AddListener("T_WHERE_B", onB);
+    // One buffer names both events in turn, as a reused string would.
+    char name[] = "T_WHERE_A";
+    const auto broadcast = [&name] { Messenger<>::Broadcast(name, MessengerMode::DONT_REQUIRE_LISTENER); };
+    broadcast();
+    Messenger<>::AddListener("T_WHERE_A", onA);
+    broadcast();
+    EXPECT_EQ(a, 1) << "the event's first listener is found";
+    name[8] = 'B';
+    broadcast();
+    EXPECT_EQ(std::pair(a, b), std::pair(1, 1)) << "the other name at the same place";
+    name[8] = 'A';
+    broadcast();
+    EXPECT_EQ(a, 2);
+    Messenger<>::RemoveListener("T_WHERE_A", onA);
+    broadcast();
+    EXPECT_EQ(a, 2) << "the last listener gone";
+    EXPECT_EQ(ThrownText<BE>([&name] { Messenger<>::Broadcast(name); }),
+              "Broadcasting message T_WHERE_A but no listener found.");
+    Messenger<>::RemoveListener("T_WHERE_B", onB);
 }

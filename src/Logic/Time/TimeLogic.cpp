@@ -41,8 +41,6 @@ TimeLogic& TimeLogic::CurLogic()
     return *s_Instance;
 }
 
-int64_t TimeLogic::CurElapsedTime() { return s_GameTimer ? s_GameTimer->GetElapsedTime() : 0; }
-
 void TimeLogic::OnStart()
 {
     CurLogic();

@@ -25,7 +25,8 @@ public:
     void OnDestroy() override;
 
     static Common::DateTime CurTime() { return s_CurrentDateTime; }
-    static int64_t CurElapsedTime(); // nanoseconds of unpaused game time
+    // Nanoseconds of unpaused game time. Inline: every timer start and firing reads it.
+    static int64_t CurElapsedTime() { return s_GameTimer ? s_GameTimer->GetElapsedTime() : 0; }
     static const GameTimer* Clock() { return s_GameTimer.get(); }
 
     static TimerHandle GetCustomTimer();
