@@ -29,7 +29,7 @@ std::optional<UIPackageFile> UIPackageLoader::GetUIAB(const std::string& pkeName
     // a file not in the pack is looked for beside the packs.
     auto packed = [pack](const std::string& name) -> std::shared_ptr<const std::vector<uint8_t>> {
         auto object = pack->GetAsset(name);
-        return object && object->IsLoaded() ? std::make_shared<const std::vector<uint8_t>>(object->Bytes()) : nullptr;
+        return object && object->IsLoaded() ? object->SharedBytes() : nullptr;
     };
     return UIPackageFile{std::string(bytes.begin(), bytes.end()), m_Loader.AssetDir() + pack->FullName(),
                          m_Loader.AssetDir(), std::move(packed)};

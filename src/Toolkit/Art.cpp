@@ -80,20 +80,25 @@ void Put(Bitmap& b, int x, int y, Color c)
     b.rgba[i + 3] = Byte(c.a);
 }
 
-Bitmap Blank(int width, int height)
+void Blank(Bitmap& b, int width, int height)
 {
-    Bitmap b;
     b.width = std::clamp(width, 1, MaxSide);
     b.height = std::clamp(height, 1, MaxSide);
     b.rgba.assign(static_cast<size_t>(b.width) * static_cast<size_t>(b.height) * 4, 0);
-    return b;
 }
 
 } // namespace
 
 Bitmap DrawArt(const ArtSpec& art, int width, int height)
 {
-    Bitmap b = Blank(width, height);
+    Bitmap b;
+    DrawArt(art, width, height, b);
+    return b;
+}
+
+void DrawArt(const ArtSpec& art, int width, int height, Bitmap& b)
+{
+    Blank(b, width, height);
     Engine::Random grain(art.seed);
     auto w = static_cast<float>(b.width), h = static_cast<float>(b.height);
     // Without grain no draw is needed: adding a zero changes no byte.
@@ -123,7 +128,6 @@ Bitmap DrawArt(const ArtSpec& art, int width, int height)
             out[3] = Byte(c.a * std::min(1.0f, d + 0.5f));
         }
     }
-    return b;
 }
 
 std::vector<uint8_t> ArtRecipe(const ArtSpec& art, uint32_t version)
@@ -158,7 +162,8 @@ std::vector<uint8_t> ArtRecipe(const ArtSpec& art, uint32_t version)
 
 Bitmap DrawPlaceholder(int width, int height, std::string_view key)
 {
-    Bitmap b = Blank(width, height);
+    Bitmap b;
+    Blank(b, width, height);
     uint32_t hash = 2166136261u;
     for (char ch : key)
         hash = (hash ^ static_cast<uint8_t>(ch)) * 16777619u;

@@ -16,6 +16,8 @@ struct Bitmap {
 
 // Draws the art of an image by code: the same recipe and size give the same pixels.
 Bitmap DrawArt(const ArtSpec& art, int width, int height);
+// The same into out, whose memory is used again when it is large enough.
+void DrawArt(const ArtSpec& art, int width, int height, Bitmap& out);
 
 // Raised whenever DrawArt draws other pixels for some art and size. Pictures of art kept
 // between runs are found by ArtRecipe, so those an older drawing made are not used.

@@ -106,7 +106,7 @@ std::string RasterStore::PathOf(uint64_t key, int width, int height) const
     return fmt::format("{}{:016x}-{}x{}{}", m_Folder, key, width, height, kSuffix);
 }
 
-SDL_Surface* RasterStore::Find(std::span<const uint8_t> source, int width, int height)
+SDL_Surface* RasterStore::Find(std::span<const uint8_t> source, int width, int height, std::vector<uint8_t>* memory)
 {
     if (!Enabled() || !Readable(width, height) || !WorthKeeping(source.size(), width, height))
         return nullptr;
@@ -123,8 +123,12 @@ SDL_Surface* RasterStore::Find(std::span<const uint8_t> source, int width, int h
         good = std::fread(&header, sizeof(header), 1, f) == 1 && header.magic == kMagic &&
                header.key == key && header.sourceBytes == source.size() &&
                header.width == width && header.height == height;
-        if (good)
+        if (good && memory) {
+            memory->resize(std::max(memory->size(), PixelBytes(width, height)));
+            s = SDL_CreateRGBSurfaceWithFormatFrom(memory->data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+        } else if (good) {
             s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        }
         if (s) {
             auto* pixels = static_cast<uint8_t*>(s->pixels);
             good = EachBlock(static_cast<size_t>(width) * 4, static_cast<size_t>(s->pitch), height,

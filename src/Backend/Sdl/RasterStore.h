@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -26,8 +27,10 @@ public:
     explicit RasterStore(std::string folder = {}, size_t maxBytes = DefaultBytes);
 
     bool Enabled() const { return !m_Folder.empty(); }
-    // The picture's RGBA32 pixels at that size, or nullptr when none is kept.
-    SDL_Surface* Find(std::span<const uint8_t> source, int width, int height);
+    // The picture's RGBA32 pixels at that size, or nullptr when none is kept. Given memory,
+    // they are read into it (grown as needed) and the surface shows them there: it is freed
+    // before that memory changes or goes.
+    SDL_Surface* Find(std::span<const uint8_t> source, int width, int height, std::vector<uint8_t>* memory = nullptr);
     // Keeps an RGBA32 picture drawn from source; a failure to write only turns the store off.
     void Keep(std::span<const uint8_t> source, SDL_Surface* rgba);
 

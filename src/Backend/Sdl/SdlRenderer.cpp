@@ -89,15 +89,16 @@ void Mirror(SDL_Surface* s, bool flipX, bool flipY)
     SDL_UnlockSurface(s);
 }
 
-// The RGBA32 pixels' alpha times alpha / 255.
+// The 32-bit pixels' alpha times alpha / 255.
 void ScaleAlpha(SDL_Surface* s, Uint8 alpha)
 {
+    const uint32_t shift = s->format->Ashift, mask = s->format->Amask;
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
         for (int x = 0; x < s->w; ++x) {
-            Uint8& a = row[static_cast<size_t>(x) * 4 + 3];
-            a = static_cast<Uint8>((a * alpha + 127) / 255);
+            const uint32_t a = (row[x] & mask) >> shift;
+            row[x] = (row[x] & ~mask) | (((a * alpha + 127) / 255) << shift);
         }
     }
     SDL_UnlockSurface(s);
@@ -105,25 +106,37 @@ void ScaleAlpha(SDL_Surface* s, Uint8 alpha)
 
 enum Cell : uint8_t { ClearCell = 0, OpaqueCell = 1, MixedCell = 2 };
 
-// How each cell of the picture looks through: clear, opaque or mixed.
+// How each cell of the picture looks through: clear, opaque or mixed. Whole rows at a
+// time, each cell's alphas gathered by OR (any seen) and AND (all opaque), which the
+// compiler does many pixels at once.
 std::vector<uint8_t> ClassifyCells(SDL_Surface* s, int side, int columns, int rows)
 {
     std::vector<uint8_t> cells(static_cast<size_t>(columns) * static_cast<size_t>(rows), ClearCell);
+    std::vector<uint32_t> any(static_cast<size_t>(columns)), all(static_cast<size_t>(columns));
+    const uint32_t alpha = s->format->Amask;
     SDL_LockSurface(s);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            bool any = false, all = true;
-            for (int y = r * side; y < std::min(s->h, (r + 1) * side) && (all || !any); ++y) {
-                const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+    for (int r = 0; r < rows; ++r) {
+        std::fill(any.begin(), any.end(), 0u);
+        std::fill(all.begin(), all.end(), alpha);
+        for (int y = r * side; y < std::min(s->h, (r + 1) * side); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) +
+                                                                static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+            for (int c = 0; c < columns; ++c) {
+                uint32_t seen = 0, opaque = alpha;
                 for (int x = c * side; x < std::min(s->w, (c + 1) * side); ++x) {
-                    Uint8 a = row[static_cast<size_t>(x) * 4 + 3];
-                    any = any || a != 0;
-                    all = all && a == 255;
+                    seen |= row[x];
+                    opaque &= row[x];
                 }
+                any[static_cast<size_t>(c)] |= seen;
+                all[static_cast<size_t>(c)] &= opaque;
             }
-            cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)] =
-                all ? OpaqueCell : any ? MixedCell : ClearCell;
         }
+        for (int c = 0; c < columns; ++c)
+            cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)] =
+                (all[static_cast<size_t>(c)] & alpha) == alpha ? OpaqueCell
+                : (any[static_cast<size_t>(c)] & alpha) != 0   ? MixedCell
+                                                                : ClearCell;
+    }
     SDL_UnlockSurface(s);
     return cells;
 }
@@ -189,57 +202,83 @@ SDL_Surface* ToSize(SDL_Surface* s, int width, int height)
     return sized;
 }
 
-// Opaque but for the faint edge a rasteriser leaves: made wholly opaque, so it is copied.
-bool MakeOpaque(SDL_Surface* s)
+// Opaque but for the faint edge a rasteriser leaves: such a picture is made wholly opaque
+// (its alpha 255), so it is copied rather than blended. A row at a time, without a branch
+// per pixel.
+bool NearlyOpaque(SDL_Surface* s)
 {
-    constexpr Uint8 kNearlyOpaque = 240;
+    constexpr uint32_t kNearlyOpaque = 240;
+    const uint32_t shift = s->format->Ashift;
     SDL_LockSurface(s);
     bool opaque = true;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(s->pixels) +
+                                                            static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        uint32_t faint = 0;
         for (int x = 0; x < s->w; ++x)
-            if (row[static_cast<size_t>(x) * 4 + 3] < kNearlyOpaque) {
-                opaque = false;
-                break;
-            }
-    }
-    for (int y = 0; y < s->h && opaque; ++y) {
-        auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            row[static_cast<size_t>(x) * 4 + 3] = 255;
+            faint |= static_cast<uint32_t>(((row[x] >> shift) & 0xFFu) < kNearlyOpaque);
+        opaque = faint == 0;
     }
     SDL_UnlockSurface(s);
     return opaque;
 }
 
-// A texture of the RGBA32 pixels in format. The usual formats of a window take the pixels
-// with their channels moved in one pass (as SDL's conversion moves them, without its
-// per-pixel path): in place when they are scratch (only their alpha, which stays where it
-// is, is read after), else through a copy. Any other format is converted by SDL.
-SDL_Texture* TextureOf(SDL_Renderer* renderer, uint32_t format, SDL_Surface* rgba, bool scratch)
+// The RGBA32 pixels' alpha set to 255.
+void ForceOpaque(SDL_Surface* s)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, rgba->w, rgba->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch));
+        for (int x = 0; x < s->w; ++x)
+            row[x] |= s->format->Amask;
+    }
+    SDL_UnlockSurface(s);
+}
+
+// A texture of the pixels (RGBA32, or already in format) in format, wholly opaque when
+// asked. The usual formats of a window take RGBA32 pixels with their channels moved in one
+// pass (as SDL's conversion moves them, without its per-pixel path): straight into the
+// texture's memory when it can be locked (a software renderer's is plain memory, so nothing
+// is copied again), else in place when they are scratch (only their alpha, which stays
+// where it is, is read after), else through a copy. Any other format is converted by SDL.
+SDL_Texture* TextureOf(SDL_Renderer* renderer, uint32_t format, SDL_Surface* source, bool scratch, bool opaque, bool lockable)
+{
+    const bool swap = source->format->format == SDL_PIXELFORMAT_RGBA32 && format == SDL_PIXELFORMAT_ARGB8888 &&
+                      SDL_BYTEORDER == SDL_LIL_ENDIAN;
+    lockable = lockable && swap;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, format, lockable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                             source->w, source->h);
     if (!texture)
         return nullptr;
-    if (format == SDL_PIXELFORMAT_RGBA32) {
-        SDL_UpdateTexture(texture, nullptr, rgba->pixels, rgba->pitch);
-    } else if (format == SDL_PIXELFORMAT_ARGB8888 && SDL_BYTEORDER == SDL_LIL_ENDIAN) {
+    if (!swap && opaque)
+        ForceOpaque(source);
+    if (source->format->format == format) {
+        SDL_UpdateTexture(texture, nullptr, source->pixels, source->pitch);
+    } else if (swap) {
         // RGBA32 is R, G, B, A in memory; ARGB8888 is B, G, R, A: red and blue change places.
-        const auto w = static_cast<size_t>(rgba->w);
-        std::unique_ptr<uint32_t[]> copy(scratch ? nullptr : new uint32_t[w * static_cast<size_t>(rgba->h)]);
-        const size_t pitch = scratch ? static_cast<size_t>(rgba->pitch) : w * 4;
-        auto* out = scratch ? static_cast<Uint8*>(rgba->pixels) : reinterpret_cast<Uint8*>(copy.get());
-        for (int y = 0; y < rgba->h; ++y) {
-            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(rgba->pixels) +
-                                                                 static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch));
+        const auto w = static_cast<size_t>(source->w);
+        const uint32_t alpha = opaque ? 0xFF000000u : 0;
+        void* locked = nullptr;
+        int lockedPitch = 0;
+        if (!lockable || SDL_LockTexture(texture, nullptr, &locked, &lockedPitch) != 0)
+            locked = nullptr;
+        std::unique_ptr<uint32_t[]> copy(locked || scratch ? nullptr : new uint32_t[w * static_cast<size_t>(source->h)]);
+        const size_t pitch = locked ? static_cast<size_t>(lockedPitch) : scratch ? static_cast<size_t>(source->pitch) : w * 4;
+        auto* out = locked ? static_cast<Uint8*>(locked) : scratch ? static_cast<Uint8*>(source->pixels) : reinterpret_cast<Uint8*>(copy.get());
+        for (int y = 0; y < source->h; ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const Uint8*>(source->pixels) +
+                                                                 static_cast<size_t>(y) * static_cast<size_t>(source->pitch));
             auto* to = reinterpret_cast<uint32_t*>(out + static_cast<size_t>(y) * pitch);
             for (size_t x = 0; x < w; ++x) {
                 uint32_t v = from[x];
-                to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16);
+                to[x] = (v & 0xFF00FF00u) | ((v >> 16) & 0xFFu) | ((v & 0xFFu) << 16) | alpha;
             }
         }
-        SDL_UpdateTexture(texture, nullptr, out, static_cast<int>(pitch));
-    } else if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, format, 0)) {
+        if (locked)
+            SDL_UnlockTexture(texture);
+        else
+            SDL_UpdateTexture(texture, nullptr, out, static_cast<int>(pitch));
+    } else if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(source, format, 0)) {
         SDL_UpdateTexture(texture, nullptr, converted->pixels, converted->pitch);
         SDL_FreeSurface(converted);
     } else {
@@ -451,6 +490,7 @@ void SdlRenderer::DrawFrame(const DrawList& frame, const DrawList& before)
     m_Zooming = false;
     m_ShowsFrame = m_Software && from > 0 && DrawnOver(frame, from, w, h);
     m_ShownKeepVersion = m_KeepVersion;
+    m_Scratch = Toolkit::Bitmap{};
 }
 
 bool SdlRenderer::DrawnOver(const DrawList& frame, size_t from, int width, int height)
@@ -582,7 +622,7 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
             bytes = *image.bytes;
         else if (auto file = image.file.empty() ? std::nullopt : Engine::ReadWholeFile(image.file, MaxSvgBytes))
             bytes = read = std::move(*file);
-        if (SDL_Surface* kept = m_Store.Find(bytes, width, height))
+        if (SDL_Surface* kept = m_Store.Find(bytes, width, height, &m_Scratch.rgba))
             return kept;
         SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         SDL_Surface* svg = rw ? AsRgba(IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
@@ -600,11 +640,13 @@ SDL_Surface* SdlRenderer::Rasterise(const Toolkit::ImageDef& image, const Toolki
     if (image.art) {
         const Toolkit::ArtSpec art = ScaledArt(*image.art, style.pixelsPerUnit);
         const std::vector<uint8_t> recipe = Toolkit::ArtRecipe(art);
-        if (SDL_Surface* kept = m_Store.Find(recipe, width, height))
+        if (SDL_Surface* kept = m_Store.Find(recipe, width, height, &m_Scratch.rgba))
             return kept;
-        SDL_Surface* drawn = SurfaceFrom(Toolkit::DrawArt(art, width, height));
-        m_Store.Keep(recipe, drawn);
-        return drawn;
+        Toolkit::DrawArt(art, width, height, m_Scratch);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(m_Scratch.rgba.data(), m_Scratch.width, m_Scratch.height, 32,
+                                                           m_Scratch.width * 4, SDL_PIXELFORMAT_RGBA32);
+        m_Store.Keep(recipe, s);
+        return s;
     }
     return SurfaceFrom(Toolkit::DrawPlaceholder(width, height, image.key));
 }
@@ -614,8 +656,8 @@ bool SdlRenderer::AddRaster(ImageSlot& slot, SDL_Surface* pixels, int width, int
     if (!pixels)
         return false;
     Raster raster;
-    raster.opaque = MakeOpaque(pixels);
-    raster.texture = TextureOf(m_Renderer, m_TextureFormat, pixels, scratch);
+    raster.opaque = NearlyOpaque(pixels);
+    raster.texture = TextureOf(m_Renderer, m_TextureFormat, pixels, scratch, raster.opaque, m_Software);
     raster.width = width;
     raster.height = height;
     raster.fits = pixels->w == width && pixels->h == height;
@@ -798,29 +840,32 @@ const SdlRenderer::TextEntry* SdlRenderer::Text(std::string_view line, float fon
     // Rendered in its colour and see-through as asked: a texture drawn with a colour or alpha
     // modulation, or scaled as it is drawn, takes SDL's slow blending path, ten times the
     // cost of a plain blend.
-    SDL_Surface* rgba = AsRgba(TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
-    if (!rgba)
+    SDL_Surface* source = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+    // Kept in the format it comes in when that is the textures' own, else moved to RGBA32.
+    if (source && source->format->format != m_TextureFormat)
+        source = AsRgba(source);
+    if (!source)
         return nullptr;
     const float s = fontSize / static_cast<float>(pixelSize);
-    const auto w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
+    const auto w = static_cast<float>(source->w), h = static_cast<float>(source->h);
     if (std::abs(w * (s - 1)) >= 1 || std::abs(h * (s - 1)) >= 1) {
         SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, static_cast<int>(std::lround(w * s))),
                                                             std::max(1, static_cast<int>(std::lround(h * s))), 32,
-                                                            SDL_PIXELFORMAT_RGBA32);
-        if (sized && SDL_SoftStretchLinear(rgba, nullptr, sized, nullptr) != 0) {
+                                                            source->format->format);
+        if (sized && SDL_SoftStretchLinear(source, nullptr, sized, nullptr) != 0) {
             SDL_FreeSurface(sized);
             sized = nullptr;
         }
-        SDL_FreeSurface(rgba);
-        rgba = sized;
-        if (!rgba)
+        SDL_FreeSurface(source);
+        source = sized;
+        if (!source)
             return nullptr;
     }
     if (color.a != 255)
-        ScaleAlpha(rgba, color.a);
-    SDL_Texture* texture = TextureOf(m_Renderer, m_TextureFormat, rgba, true);
-    TextEntry entry{texture, rgba->w, rgba->h, {}};
-    SDL_FreeSurface(rgba);
+        ScaleAlpha(source, color.a);
+    SDL_Texture* texture = TextureOf(m_Renderer, m_TextureFormat, source, true, false, m_Software);
+    TextEntry entry{texture, source->w, source->h, {}};
+    SDL_FreeSurface(source);
     if (!texture)
         return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);

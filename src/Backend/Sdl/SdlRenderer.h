@@ -2,6 +2,7 @@
 #include "Backend/Sdl/DrawList.h"
 #include "Backend/Sdl/RasterStore.h"
 #include "Backend/Sdl/SdlFonts.h"
+#include "Toolkit/Art.h"
 #include "Toolkit/Backend.h"
 #include "Toolkit/ImageDef.h"
 
@@ -125,6 +126,7 @@ private:
     };
     const Raster* ImageRaster(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     Raster* FromFile(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, ImageSlot& slot);
+    // The picture made at that size; it may show m_Scratch, so it is freed before the next.
     SDL_Surface* Rasterise(const Toolkit::ImageDef& image, const Toolkit::ImageStyle& style, int width, int height);
     SDL_Surface* LoadFile(const Toolkit::ImageDef& image);
     // scratch: the pixels are the caller's to drop, and may be changed on the way.
@@ -195,6 +197,9 @@ private:
     std::optional<Toolkit::Rect> m_Bound;
     std::set<std::string> m_Warned;
     RasterStore m_Store;
+    // The pixels of the picture being made, when read from the store or drawn as art: the
+    // memory is used again for the next, and let go when the frame is drawn.
+    Toolkit::Bitmap m_Scratch;
 };
 
 } // namespace Kestrola::Vexo::Backend

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 namespace Kestrola::Vexo::Backend {
 
 SdlWindow::~SdlWindow()
@@ -221,9 +223,9 @@ bool SdlWindow::SaveScreenshot(const std::string& path)
     return ok;
 }
 
-SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
+SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath, uint32_t pixelFormat)
 {
-    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    m_Surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
     if (m_Surface)
         m_Renderer = SDL_CreateSoftwareRenderer(m_Surface);
     if (!m_Renderer) {
@@ -231,7 +233,7 @@ SdlCanvas::SdlCanvas(int width, int height, const std::string& fontPath)
         return;
     }
     m_Fonts = std::make_unique<SdlFonts>(fontPath);
-    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, SDL_PIXELFORMAT_RGBA32);
+    m_Drawer = std::make_unique<SdlRenderer>(m_Renderer, *m_Fonts, pixelFormat);
 }
 
 SdlCanvas::~SdlCanvas()
@@ -250,7 +252,11 @@ uint32_t SdlCanvas::PixelAt(int x, int y) const
         return 0;
     const auto* p = static_cast<const Uint8*>(m_Surface->pixels) + static_cast<size_t>(y) * static_cast<size_t>(m_Surface->pitch) +
                     static_cast<size_t>(x) * 4;
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+    Uint32 value = 0;
+    std::memcpy(&value, p, sizeof(value));
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(value, m_Surface->format, &r, &g, &b, &a);
+    return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | a;
 }
 
 bool SdlCanvas::SavePng(const std::string& path) const

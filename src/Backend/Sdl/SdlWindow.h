@@ -59,10 +59,11 @@ private:
     bool m_Redraw = true;
 };
 
-// A software renderer drawing into a surface: no window or display needed.
+// A software renderer drawing into a surface of an SDL pixel format (a window's, say): no
+// window or display needed.
 class SdlCanvas {
 public:
-    SdlCanvas(int width, int height, const std::string& fontPath = {});
+    SdlCanvas(int width, int height, const std::string& fontPath = {}, uint32_t pixelFormat = SDL_PIXELFORMAT_RGBA32);
     ~SdlCanvas();
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -70,7 +71,7 @@ public:
     bool Valid() const { return m_Drawer != nullptr; }
     SdlRenderer& Renderer() { return *m_Drawer; }
     SdlFonts& Fonts() { return *m_Fonts; }
-    // RGBA of one pixel, for checks.
+    // RGBA of one pixel (whatever the format), for checks.
     uint32_t PixelAt(int x, int y) const;
     bool SavePng(const std::string& path) const;
 
