@@ -105,8 +105,8 @@ struct Figures {
 };
 
 // Each phase's frames run through a function of their own, so a profiler can count one
-// phase apart: `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TeardownFrame*'
-// --dump-after='*TeardownFrame*'` gives every teardown frame's instructions, one file each.
+// phase apart: `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*TeardownFrame*'`
+// gives the instructions of all the teardown's frames.
 [[gnu::noinline]] void SetUpFrame(HeadlessGame& game) { game.RunFrames(1); }
 [[gnu::noinline]] void PlayFrame(HeadlessGame& game) { game.RunFrames(1); }
 [[gnu::noinline]] void TeardownFrame(HeadlessGame& game) { game.RunFrames(1); }
