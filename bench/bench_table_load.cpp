@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace Kestrola::Vexo;
 namespace Authoring = Data::Authoring;
@@ -243,14 +244,22 @@ BENCHMARK(BM_TearDownStaticData)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// The console report, keeping each benchmark's real time per iteration for the ratios.
+// The console report, keeping each benchmark's real time per iteration for the ratios: the
+// median of the repetitions when there are several, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                m_Times[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const Run& run : runs) {
+            if (run.iterations <= 0)
+                continue;
+            const std::string name = run.run_name.str();
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (median)
+                m_Medians.insert(name);
+            if (median || (run.run_type == Run::RT_Iteration && !m_Medians.contains(name)))
+                m_Times[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void PrintRatio(const char* what, const std::string& name, const std::string& base) const
@@ -258,11 +267,13 @@ public:
         auto a = m_Times.find(name), b = m_Times.find(base);
         if (a == m_Times.end() || b == m_Times.end() || b->second <= 0)
             return;
-        std::printf("%s: %.3f ms against %.3f ms, %.1fx\n", what, a->second * 1e3, b->second * 1e3, a->second / b->second);
+        std::printf("%s: %.3f ms against %.3f ms, %.1fx%s\n", what, a->second * 1e3, b->second * 1e3, a->second / b->second,
+                    m_Medians.contains(name) && m_Medians.contains(base) ? " (medians)" : "");
     }
 
 private:
     std::map<std::string, double> m_Times;
+    std::set<std::string> m_Medians;
 };
 
 } // namespace

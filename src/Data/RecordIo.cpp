@@ -2,8 +2,6 @@
 
 #include "Engine/Log.h"
 
-#include <bit>
-
 namespace Kestrola::Vexo::Data {
 
 namespace Log = Engine::Log;
@@ -32,7 +30,7 @@ void RecordReader::End()
         Log::Error("{} Load: {} bytes after the table were not read", m_Context, Remaining());
 }
 
-std::span<const uint8_t> RecordReader::TextBytes()
+std::span<const uint8_t> RecordReader::CheckedTextBytes()
 {
     if (!Has(2))
         return {};
@@ -61,19 +59,6 @@ void RecordReader::Text(std::string_view, TableText& v)
     v = TableText(mended, m_Arena);
 }
 
-void RecordReader::Point(std::string_view name, MapPoint& p)
-{
-    Float(name, p.x);
-    Float(name, p.y);
-}
-
-void RecordReader::WideInt(std::string_view name, uint64_t& v)
-{
-    int32_t i = 0;
-    Int(name, i);
-    v = static_cast<uint64_t>(static_cast<int64_t>(i));
-}
-
 void RecordReader::CountTooLarge(int32_t count)
 {
     Fail(fmt::format("a count of {} does not fit in the {} bytes left", count, Remaining()));
@@ -91,19 +76,6 @@ int32_t RecordReader::TableCount(size_t minBytesEach)
     return count;
 }
 
-void RecordReader::Ints(std::string_view name, TableList<int32_t>& v, Form)
-{
-    int32_t count = Count(4);
-    v = NewList<int32_t>(count);
-    v.resize(static_cast<size_t>(count));
-    // Count has made sure the bytes hold them; little-endian values copy as they are.
-    if constexpr (std::endian::native == std::endian::little)
-        Copy(v.data(), v.size() * sizeof(int32_t));
-    else
-        for (auto& i : v)
-            Int(name, i);
-}
-
 void RecordReader::Texts(std::string_view, std::vector<std::string>& v)
 {
     int32_t count = Count(2);
@@ -111,19 +83,6 @@ void RecordReader::Texts(std::string_view, std::vector<std::string>& v)
     v.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count && !m_Failed; ++i)
         Vexo::Common::DecodeUtf8Into(TextBytes(), v.emplace_back());
-}
-
-void RecordReader::Points(std::string_view name, TableList<MapPoint>& v)
-{
-    int32_t count = Count(8);
-    v = NewList<MapPoint>(count);
-    v.resize(static_cast<size_t>(count));
-    static_assert(sizeof(MapPoint) == 2 * sizeof(float));
-    if constexpr (std::endian::native == std::endian::little)
-        Copy(v.data(), v.size() * sizeof(MapPoint));
-    else
-        for (auto& p : v)
-            Point(name, p);
 }
 
 void RecordReader::Range(std::string_view name, Data::Range& r)

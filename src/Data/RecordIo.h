@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstring>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Kestrola::Vexo::Data {
@@ -27,6 +29,56 @@ struct MapPoint {
 // A growth range: minimum and maximum, both inclusive. Always two slots, whatever the file
 // says, so consumers can read both.
 using Range = std::array<int32_t, 2>;
+
+// The values of a list as they lie in a file: little-endian, packed, at any alignment. A
+// list is made from a run of them in one pass (no zero-filling first, no second copy).
+template <typename T>
+class PackedIterator {
+public:
+    static constexpr size_t kSize = sizeof(T);
+    static_assert(std::is_same_v<T, int32_t> || (std::is_same_v<T, MapPoint> && kSize == 8));
+
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = T;
+
+    PackedIterator() = default;
+    explicit PackedIterator(const uint8_t* at) : m_At(at) {}
+
+    T operator*() const
+    {
+        if constexpr (std::is_same_v<T, int32_t>)
+            return static_cast<int32_t>(Vexo::Common::LittleEndian<4>(m_At));
+        else
+            return {std::bit_cast<float>(static_cast<uint32_t>(Vexo::Common::LittleEndian<4>(m_At))),
+                    std::bit_cast<float>(static_cast<uint32_t>(Vexo::Common::LittleEndian<4>(m_At + 4)))};
+    }
+    T operator[](difference_type n) const { return *(*this + n); }
+    PackedIterator& operator++() { return *this += 1; }
+    PackedIterator operator++(int) { return std::exchange(*this, *this + 1); }
+    PackedIterator& operator--() { return *this -= 1; }
+    PackedIterator operator--(int) { return std::exchange(*this, *this - 1); }
+    PackedIterator& operator+=(difference_type n)
+    {
+        m_At += n * static_cast<difference_type>(kSize);
+        return *this;
+    }
+    PackedIterator& operator-=(difference_type n) { return *this += -n; }
+    friend PackedIterator operator+(PackedIterator it, difference_type n) { return it += n; }
+    friend PackedIterator operator+(difference_type n, PackedIterator it) { return it += n; }
+    friend PackedIterator operator-(PackedIterator it, difference_type n) { return it -= n; }
+    friend difference_type operator-(PackedIterator a, PackedIterator b)
+    {
+        return (a.m_At - b.m_At) / static_cast<difference_type>(kSize);
+    }
+    friend bool operator==(PackedIterator a, PackedIterator b) { return a.m_At == b.m_At; }
+    friend auto operator<=>(PackedIterator a, PackedIterator b) { return a.m_At <=> b.m_At; }
+
+private:
+    const uint8_t* m_At = nullptr;
+};
 
 // How a field appears in the authoring form; the binary form ignores it.
 enum class Form {
@@ -72,15 +124,19 @@ public:
     void Bool(std::string_view, bool& v) { v = Value<1>() != 0; }
     void Float(std::string_view, float& v) { v = std::bit_cast<float>(static_cast<uint32_t>(Value<4>())); }
     void Text(std::string_view, TableText& v);
-    void Point(std::string_view name, MapPoint& p);
-    void Ints(std::string_view, TableList<int32_t>& v, Form = Form::Required);
+    void Point(std::string_view name, MapPoint& p)
+    {
+        Float(name, p.x);
+        Float(name, p.y);
+    }
+    void Ints(std::string_view, TableList<int32_t>& v, Form = Form::Required) { v = PackedList<int32_t>(Count(4)); }
     void Texts(std::string_view, std::vector<std::string>& v);
-    void Points(std::string_view, TableList<MapPoint>& v);
+    void Points(std::string_view, TableList<MapPoint>& v) { v = PackedList<MapPoint>(Count(8)); }
     // A count and that many ints; the first two are kept, the rest read and skipped so the
     // stream stays in step.
     void Range(std::string_view, Data::Range& r);
     // An int in the file, held sign-extended in 64 bits.
-    void WideInt(std::string_view, uint64_t& v);
+    void WideInt(std::string_view, uint64_t& v) { v = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(Value<4>()))); }
 
     template <ByteEnum E>
     void Enum(std::string_view name, E& v)
@@ -186,16 +242,31 @@ private:
     // Logs the fault and ends the bytes where the reader stands.
     void Fail(std::string_view what);
     void CountTooLarge(int32_t count);
-    // Copies n bytes on (Count has bounded n by the bytes left).
-    void Copy(void* out, size_t n)
+    // The next count packed values as a list in the reader's memory (Count has bounded count
+    // by the bytes left).
+    template <typename T>
+    TableList<T> PackedList(int32_t count)
     {
-        if (n > 0)
-            std::memcpy(out, m_At, n);
-        m_At += n;
+        const PackedIterator<T> first(m_At);
+        m_At += static_cast<size_t>(count) * PackedIterator<T>::kSize;
+        return TableList<T>(first, first + count, TableAllocator<T>(m_Arena));
     }
 
-    // A text's bytes, as they are in the file; none after a fault.
-    std::span<const uint8_t> TextBytes();
+    // A text's bytes, as they are in the file; none after a fault. Inline for a whole text;
+    // anything else goes the checked way.
+    std::span<const uint8_t> TextBytes()
+    {
+        if (Remaining() >= 2) [[likely]] {
+            const auto length = static_cast<int16_t>(Vexo::Common::LittleEndian<2>(m_At));
+            if (length >= 0 && static_cast<size_t>(length) <= Remaining() - 2) [[likely]] {
+                const std::span<const uint8_t> bytes{m_At + 2, static_cast<size_t>(length)};
+                m_At += 2 + static_cast<size_t>(length);
+                return bytes;
+            }
+        }
+        return CheckedTextBytes();
+    }
+    std::span<const uint8_t> CheckedTextBytes();
 
     Vexo::Common::FileStreamEx& m_Fs;
     const uint8_t* m_Begin; // the stream's first byte: positions count from here

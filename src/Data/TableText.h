@@ -5,7 +5,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -19,12 +21,31 @@ class TableText {
 public:
     TableText() noexcept = default;
     explicit TableText(std::string_view text) { Own(text); }
-    // The text in the arena (none: on the heap).
-    TableText(std::string_view text, TableArena* arena);
+    // The text in the arena (none: on the heap). Inline, as a table is read text by text.
+    TableText(std::string_view text, TableArena* arena)
+    {
+        if (!arena)
+            Own(text);
+        else if (!text.empty())
+            InArena(text, *arena);
+    }
     TableText(const TableText& other) { Own(other.View()); }
-    TableText(TableText&& other) noexcept;
+    TableText(TableText&& other) noexcept : m_Data(other.m_Data), m_Size(other.m_Size), m_Owned(other.m_Owned)
+    {
+        other.Forget();
+    }
     TableText& operator=(const TableText& other);
-    TableText& operator=(TableText&& other) noexcept;
+    TableText& operator=(TableText&& other) noexcept
+    {
+        if (this != &other) {
+            Free();
+            m_Data = other.m_Data;
+            m_Size = other.m_Size;
+            m_Owned = other.m_Owned;
+            other.Forget();
+        }
+        return *this;
+    }
     ~TableText() { Free(); }
 
     std::string_view View() const noexcept { return {m_Data, m_Size}; }
@@ -57,8 +78,35 @@ public:
 private:
     static constexpr char kEmpty[1] = "";
 
+    static uint32_t SizeOf(std::string_view text)
+    {
+        if (text.size() >= std::numeric_limits<uint32_t>::max()) [[unlikely]]
+            TooLong();
+        return static_cast<uint32_t>(text.size());
+    }
+    [[noreturn]] static void TooLong();
+    void InArena(std::string_view text, TableArena& arena)
+    {
+        m_Size = SizeOf(text);
+        auto* bytes = static_cast<char*>(arena.Allocate(text.size() + 1, 1));
+        std::memcpy(bytes, text.data(), text.size());
+        bytes[text.size()] = '\0';
+        m_Data = bytes;
+    }
     void Own(std::string_view text);
-    void Free() noexcept;
+    // Empty, owning nothing (what was held is someone else's now).
+    void Forget() noexcept
+    {
+        m_Data = kEmpty;
+        m_Size = 0;
+        m_Owned = false;
+    }
+    void Free() noexcept
+    {
+        if (m_Owned)
+            delete[] m_Data;
+        Forget();
+    }
 
     const char* m_Data = kEmpty;
     uint32_t m_Size = 0;

@@ -46,7 +46,7 @@ ssize_t ReadFully(int fd, uint8_t* out, size_t n)
     return static_cast<ssize_t>(got);
 }
 
-std::optional<std::vector<uint8_t>> Fail(FileReadError* error, std::string reason, bool missing = false)
+std::nullopt_t Fail(FileReadError* error, std::string reason, bool missing = false)
 {
     if (error)
         *error = {missing, std::move(reason)};
@@ -55,7 +55,8 @@ std::optional<std::vector<uint8_t>> Fail(FileReadError* error, std::string reaso
 
 } // namespace
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint64_t maxBytes, FileReadError* error)
+template <typename Bytes>
+std::optional<Bytes> ReadWholeFile(const std::string& path, uint64_t maxBytes, FileReadError* error)
 {
     maxBytes = std::min<uint64_t>(maxBytes, uint64_t{1} << 40);
     // Non-blocking, so opening a pipe with no writer returns at once (and is refused below).
@@ -72,7 +73,7 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint6
         return Fail(error, fmt::format("larger than {} bytes", maxBytes));
     // One byte more than the size tells a file that grew since (or reports no size) from
     // a whole one; such a file is read on up to the limit.
-    std::vector<uint8_t> bytes(static_cast<size_t>(size) + 1);
+    Bytes bytes(static_cast<size_t>(size) + 1);
     size_t got = 0;
     for (;;) {
         ssize_t r = ReadFully(fd.Get(), bytes.data() + got, bytes.size() - got);
@@ -88,5 +89,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, uint6
     bytes.resize(got);
     return bytes;
 }
+
+template std::optional<std::vector<uint8_t>> ReadWholeFile<std::vector<uint8_t>>(const std::string&, uint64_t, FileReadError*);
+template std::optional<FileBytes> ReadWholeFile<FileBytes>(const std::string&, uint64_t, FileReadError*);
 
 } // namespace Kestrola::Vexo::Engine

@@ -24,10 +24,14 @@ uint64_t ResourceSizeLimit(std::string_view path)
     return kMaxPackBytes;
 }
 
-std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path, Engine::FileReadError* error)
+template <typename Bytes>
+std::optional<Bytes> ReadLocalFile(const std::string& path, Engine::FileReadError* error)
 {
     std::string local = LocalPath(path);
-    return Engine::ReadWholeFile(local, ResourceSizeLimit(local), error);
+    return Engine::ReadWholeFile<Bytes>(local, ResourceSizeLimit(local), error);
 }
+
+template std::optional<std::vector<uint8_t>> ReadLocalFile<std::vector<uint8_t>>(const std::string&, Engine::FileReadError*);
+template std::optional<Engine::FileBytes> ReadLocalFile<Engine::FileBytes>(const std::string&, Engine::FileReadError*);
 
 } // namespace Kestrola::Vexo::Loader

@@ -17,8 +17,13 @@ inline constexpr uint64_t kMaxTextBytes = 4ull << 20;   // ".txt": tips, setting
 inline constexpr uint64_t kMaxPackBytes = 64ull << 20;  // packs: ".ui", ".shader", ".template", ".sound", ...
 uint64_t ResourceSizeLimit(std::string_view path);
 
-// Reads a "file://" path (or a plain path) whole, within its kind's limit; none when it
-// cannot be read, with the reason in `error`.
-std::optional<std::vector<uint8_t>> ReadLocalFile(const std::string& path, Engine::FileReadError* error = nullptr);
+// Reads a "file://" path (or a plain path) whole, within its kind's limit, as a
+// std::vector<uint8_t> or Engine::FileBytes; none when it cannot be read, with the reason in
+// `error`.
+template <typename Bytes = std::vector<uint8_t>>
+std::optional<Bytes> ReadLocalFile(const std::string& path, Engine::FileReadError* error = nullptr);
+
+extern template std::optional<std::vector<uint8_t>> ReadLocalFile<std::vector<uint8_t>>(const std::string&, Engine::FileReadError*);
+extern template std::optional<Engine::FileBytes> ReadLocalFile<Engine::FileBytes>(const std::string&, Engine::FileReadError*);
 
 } // namespace Kestrola::Vexo::Loader

@@ -30,7 +30,7 @@ Engine::Task TextLoader::LoadTextSymc(std::string txtName, std::string strAssetE
     co_await Register(txtName, strAssetExtension).LoadAssetPackSync();
 }
 
-const std::vector<uint8_t>* TextLoader::GetBuffer(const std::string& txtName) const
+const Engine::FileBytes* TextLoader::GetBuffer(const std::string& txtName) const
 {
     auto it = m_dicTxtAssetPack.find(txtName);
     if (it == m_dicTxtAssetPack.end() || !it->second.DataBytes())

@@ -19,7 +19,7 @@ public:
     void LoadText(const std::string& txtName, const std::string& strAssetExtension);
     Engine::Task LoadTextSymc(std::string txtName, std::string strAssetExtension);
     // The bytes, or none for an unregistered name or a failed read. Valid until unloaded.
-    const std::vector<uint8_t>* GetBuffer(const std::string& txtName) const;
+    const Engine::FileBytes* GetBuffer(const std::string& txtName) const;
     void UnloadText(const std::string& txtName);
 
     std::string m_strBundlePath;

@@ -13,7 +13,7 @@ void TxtAssetPack::ReadFile()
     if (m_strFilePath.find(kFileScheme) == std::string::npos)
         m_strFilePath = std::string(kFileScheme) + m_strFilePath;
     Engine::FileReadError error;
-    auto bytes = ReadLocalFile(m_strFilePath, &error);
+    auto bytes = ReadLocalFile<Engine::FileBytes>(m_strFilePath, &error);
     if (bytes)
         m_dataBytes = std::move(bytes);
     else if (error.missing)

@@ -17,14 +17,14 @@ public:
     Engine::Task LoadAssetPackSync();
     void UnLoadAssetPack();
 
-    const std::optional<std::vector<uint8_t>>& DataBytes() const { return m_dataBytes; }
+    const std::optional<Engine::FileBytes>& DataBytes() const { return m_dataBytes; }
     int RefCount() const { return m_nRefCount; }
     const std::string& FilePath() const { return m_strFilePath; }
 
 private:
     void ReadFile();
 
-    std::optional<std::vector<uint8_t>> m_dataBytes;
+    std::optional<Engine::FileBytes> m_dataBytes;
     int m_nRefCount = 0;
     std::string m_strFilePath;
 };

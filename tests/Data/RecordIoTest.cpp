@@ -177,3 +177,50 @@ TEST(RecordIoTest, BytesAfterTheTableAreLogged)
     EXPECT_EQ(mgr.AllBoats().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "BoatDataMgr Load: 3 bytes after the table were not read"));
 }
+
+// Lists of ints and points are made straight from the bytes, wherever in the file they lie,
+// in the reader's memory; a text cut short still ends the bytes with the fault logged.
+TEST(RecordIoTest, ListsAndTextsReadAtEveryAlignment)
+{
+    for (size_t skip = 0; skip < 8; ++skip) {
+        auto bytes = Testing::WrittenBytes([&](Common::FileStreamEx& fs) {
+            for (size_t i = 0; i < skip; ++i)
+                fs.WriteByte(0xAB);
+            for (int32_t i : {3, -1, 0x12345678, INT32_MIN})
+                fs.WriteInt(i);
+            fs.WriteInt(2);
+            for (float f : {1.5f, -2.25f, 1e30f, -7.0f})
+                fs.WriteFloat(f);
+            fs.WriteInt(0);
+            fs.WriteString("金帆城");
+            fs.WriteShort(9); // a text of 9 bytes with 2 left
+            fs.WriteShort(0);
+        });
+        Common::FileStreamEx fs;
+        fs.Open(bytes);
+        fs.Next(skip);
+        Data::TableArena arena;
+        Data::TableList<int32_t> ints, none;
+        Data::TableList<Data::MapPoint> points;
+        Data::TableText name, cut;
+        LogCapture log;
+        {
+            Data::RecordReader io(fs, "Test", &arena);
+            io.Ints("ints", ints);
+            io.Points("points", points);
+            io.Ints("none", none);
+            io.Text("name", name);
+            io.Text("cut", cut);
+            EXPECT_TRUE(io.Failed());
+        }
+        EXPECT_EQ(ints, (std::vector<int32_t>{-1, 0x12345678, INT32_MIN})) << skip;
+        EXPECT_EQ(points, (std::vector<Data::MapPoint>{{1.5f, -2.25f}, {1e30f, -7.0f}})) << skip;
+        EXPECT_TRUE(none.empty());
+        EXPECT_EQ(ints.get_allocator().Arena(), &arena);
+        EXPECT_EQ(points.get_allocator().Arena(), &arena);
+        EXPECT_EQ(name, "金帆城");
+        EXPECT_EQ(cut, "");
+        EXPECT_EQ(fs.GetRemaining(), 0u) << "the rest is consumed";
+        EXPECT_TRUE(log.ContainsPrefix(LogLevel::Error, "Test Load stopped at byte")) << skip;
+    }
+}

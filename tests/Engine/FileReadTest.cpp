@@ -69,3 +69,23 @@ TEST(FileReadTest, AFileLargerThanItsReportedSizeIsStillBounded)
     EXPECT_EQ(ReadWholeFile("/proc/self/status", 8, &error), std::nullopt);
     EXPECT_EQ(error.reason, "larger than 8 bytes");
 }
+
+// Bytes read into memory that is not zero-filled first are the same bytes, a file read on
+// past its reported size included, and the same limits hold.
+TEST(FileReadTest, UnfilledBytesHoldTheSameAsAVector)
+{
+    Testing::TempFolder folder;
+    folder.WriteFile("ten.txt", "0123456789");
+    folder.WriteFile("empty.txt", "");
+    for (const char* name : {"ten.txt", "empty.txt"}) {
+        auto unfilled = ReadWholeFile<Engine::FileBytes>(folder.Path() + name, 10);
+        ASSERT_TRUE(unfilled) << name;
+        EXPECT_EQ(std::string(unfilled->begin(), unfilled->end()), Text(ReadWholeFile(folder.Path() + name, 10))) << name;
+    }
+    auto status = ReadWholeFile<Engine::FileBytes>("/proc/self/status", 1u << 20);
+    ASSERT_TRUE(status);
+    EXPECT_NE(std::string(status->begin(), status->end()).find("Name:"), std::string::npos);
+    FileReadError error;
+    EXPECT_EQ(ReadWholeFile<Engine::FileBytes>(folder.Path() + "ten.txt", 9, &error), std::nullopt);
+    EXPECT_EQ(error.reason, "larger than 9 bytes");
+}
