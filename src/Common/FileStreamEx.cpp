@@ -160,56 +160,48 @@ inline size_t ValidSequence(std::span<const uint8_t> b, size_t i)
     return len;
 }
 
-// Two three-byte characters in the first six bytes of w (little-endian): lead,
-// continuation, continuation, twice. Leads E1..EC and EE..EF take any two continuation
-// bytes; E0 and ED have narrower second bytes and go the general way.
-inline bool ThreeBytePair(uint64_t w)
-{
-    const uint64_t low0 = w & 0x0F, low1 = (w >> 24) & 0x0F;
-    return (w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull && low0 != 0x0 && low0 != 0xD && low1 != 0x0 && low1 != 0xD;
-}
-
-// One such character at p.
-inline bool ThreeByte(const uint8_t* p)
-{
-    const auto w = static_cast<uint32_t>(p[0] | (p[1] << 8) | (p[2] << 16));
-    const uint32_t low = w & 0x0F;
-    return (w & 0xC0C0F0) == 0x8080E0 && low != 0x0 && low != 0xD;
-}
-
-// The length of the valid text at the start of b. ASCII goes eight bytes a step, up to the
-// first other byte of the eight at once; runs of the three-byte characters of Chinese text
-// go two at a time while eight bytes are left, then one; anything else the general way.
+// The length of the valid text at the start of b: ASCII eight bytes a step, and the
+// three-byte sequences of Chinese text checked inline (leads E1..EC and EE..EF take any
+// two continuation bytes; E0 and ED have narrower second bytes and go the general way).
 size_t ValidPrefix(std::span<const uint8_t> b)
 {
     const uint8_t* p = b.data();
     const size_t n = b.size();
     size_t i = 0;
     while (i < n) {
-        if (n - i >= 8) {
-            const uint64_t high = LittleEndian<8>(p + i) & 0x8080808080808080ull;
-            if (high == 0) {
-                i += 8;
-                continue;
+        if (p[i] >= 0x80) {
+            if (i + 8 <= n) {
+                // Two at once: lead, continuation, continuation, twice.
+                uint64_t w = 0;
+                std::memcpy(&w, p + i, 8);
+                if constexpr (std::endian::native == std::endian::big)
+                    w = __builtin_bswap64(w);
+                const uint64_t low0 = w & 0x0F, low1 = (w >> 24) & 0x0F;
+                if ((w & 0xC0C0F0C0C0F0ull) == 0x8080E08080E0ull && low0 != 0x0 && low0 != 0xD && low1 != 0x0 &&
+                    low1 != 0xD) {
+                    i += 6;
+                    continue;
+                }
             }
-            i += static_cast<size_t>(std::countr_zero(high)) / 8;
-        } else if (p[i] < 0x80) {
+            if (i + 3 <= n) {
+                const auto w = static_cast<uint32_t>(p[i] | (p[i + 1] << 8) | (p[i + 2] << 16));
+                const uint32_t low = w & 0x0F;
+                if ((w & 0xC0C0F0) == 0x8080E0 && low != 0x0 && low != 0xD) {
+                    i += 3;
+                    continue;
+                }
+            }
+            const size_t len = ValidSequence(b, i);
+            if (len == 0)
+                break;
+            i += len;
+            continue;
+        }
+        uint64_t word = 0;
+        if (i + 8 <= n && (std::memcpy(&word, p + i, 8), (word & 0x8080808080808080ull) == 0))
+            i += 8;
+        else
             ++i;
-            continue;
-        }
-        // p[i] is not ASCII.
-        while (n - i >= 8 && ThreeBytePair(LittleEndian<8>(p + i)))
-            i += 6;
-        if (n - i >= 3 && ThreeByte(p + i)) {
-            i += 3;
-            continue;
-        }
-        if (p[i] < 0x80) // the run of pairs ended before ASCII
-            continue;
-        const size_t len = ValidSequence(b, i);
-        if (len == 0)
-            break;
-        i += len;
     }
     return i;
 }

@@ -24,8 +24,9 @@ public:
     void SetMode(ButtonMode mode) { m_Mode = mode; }
 
     std::string Describe() const override;
-    // Follows an enabled change made since the last frame.
+    // Follows an enabled change made since the last frame (so it is never idle).
     void UpdateLayout() override;
+    bool LayoutIdle() const override { return false; }
 
 protected:
     void OnEvent(Event& event) override;

@@ -114,6 +114,7 @@ void Component::AddChildAt(ObjectPtr child, int index)
         m_CullGrid->Place(child.get(), child->BoxInParent());
     m_Children.insert(m_Children.begin() + index, std::move(child));
     Renumber(static_cast<size_t>(index));
+    Wake();
     OnChildrenChanged();
 }
 
@@ -163,6 +164,7 @@ ObjectPtr Component::RemoveChildAt(int index)
     m_Children.erase(m_Children.begin() + index);
     Detach(*child);
     Renumber(static_cast<size_t>(index));
+    Wake();
     OnChildrenChanged();
     return child;
 }
@@ -173,6 +175,7 @@ void Component::RemoveChildren()
     m_Children.clear();
     for (auto& c : children)
         Detach(*c);
+    Wake();
     OnChildrenChanged();
 }
 
@@ -219,9 +222,16 @@ std::shared_ptr<Transition> Component::GetTransition(std::string_view name) cons
     return nullptr;
 }
 
+void Component::Wake()
+{
+    m_LayoutIdle = false;
+    WakeLayout();
+}
+
 void Component::SetOverflow(Overflow overflow)
 {
     m_Overflow = overflow;
+    Wake();
     if (overflow == Overflow::Scroll && !m_ScrollPane)
         m_ScrollPane = std::make_unique<ScrollPane>(*this);
     else if (overflow != Overflow::Scroll)
@@ -246,6 +256,7 @@ Vec2 Component::ContentSize() const
 void Component::MakeFullScreen()
 {
     m_FullScreen = true;
+    Wake();
     if (Stage* stage = Stage::Current())
         SetSize(stage->Size());
 }
@@ -277,6 +288,7 @@ void Component::OnSizeChanged()
 void Component::SetCullRect(std::optional<Rect> rect)
 {
     m_CullRect = rect;
+    Wake();
     if (!rect) {
         m_CullGrid.reset();
         return;
@@ -327,6 +339,8 @@ bool Component::IsCulled(const Object& child) const
 
 void Component::UpdateLayout()
 {
+    if (m_LayoutIdle)
+        return;
     if (m_FullScreen)
         if (Stage* stage = Stage::Current())
             SetSize(stage->Size());
@@ -343,6 +357,11 @@ void Component::UpdateLayout()
     }
     if (m_ScrollPane)
         m_ScrollPane->Clamp();
+    // Asked of the children there are now (a child's layout may have changed the list).
+    bool idle = !m_FullScreen && !m_ScrollPane && !m_CullRect;
+    for (size_t i = 0; idle && i < m_Children.size(); ++i)
+        idle = m_Children[i]->LayoutIdle();
+    m_LayoutIdle = idle;
 }
 
 void Component::Dispose()

@@ -89,6 +89,9 @@ public:
     bool IsFullScreen() const { return m_FullScreen; }
 
     void UpdateLayout() override;
+    // Idle once a layout found nothing to do in the subtree: not full-screen, no scrolling,
+    // no culling, every child idle; children added or removed wake it.
+    bool LayoutIdle() const override { return m_LayoutIdle; }
     void Dispose() override;
 
 protected:
@@ -101,15 +104,19 @@ private:
     // The children from `from` on learn their new places.
     void Renumber(size_t from);
     void Detach(Object& child);
+    // This component and its ancestors lay out again.
+    void Wake();
+    // The tree walks' fields first, together.
     std::vector<ObjectPtr> m_Children;
-    std::vector<std::shared_ptr<Controller>> m_Controllers;
-    std::vector<std::shared_ptr<Transition>> m_Transitions;
     std::unique_ptr<ScrollPane> m_ScrollPane;
-    std::optional<Rect> m_CullRect;
     std::unique_ptr<SpatialGrid<const Object*>> m_CullGrid;
+    std::optional<Rect> m_CullRect;
     Overflow m_Overflow = Overflow::Visible;
     bool m_Opaque = true;
     bool m_FullScreen = false;
+    bool m_LayoutIdle = false;
+    std::vector<std::shared_ptr<Controller>> m_Controllers;
+    std::vector<std::shared_ptr<Transition>> m_Transitions;
 };
 
 using ComponentPtr = std::shared_ptr<Component>;

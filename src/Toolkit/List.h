@@ -64,6 +64,8 @@ public:
     void Arrange();
 
     void UpdateLayout() override;
+    // It arranges its items at every layout.
+    bool LayoutIdle() const override { return false; }
     void Dispose() override;
 
 protected:

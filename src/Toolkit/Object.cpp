@@ -39,6 +39,13 @@ void Object::SetSize(Vec2 size)
     OnSizeChanged();
 }
 
+void Object::WakeLayout()
+{
+    // An idle component's children are all idle: the walk up ends at the first awake one.
+    for (Component* c = m_Parent; c && c->m_LayoutIdle; c = c->m_Parent)
+        c->m_LayoutIdle = false;
+}
+
 void Object::BoxChanged()
 {
     if (m_Parent)

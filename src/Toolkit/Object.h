@@ -126,8 +126,8 @@ public:
         m_Group = group;
         m_HasGroup = group != nullptr;
     }
-    const DisplayGear* Gear() const { return m_Gear ? &*m_Gear : nullptr; }
-    void SetGear(DisplayGear gear) { m_Gear = std::move(gear); }
+    const DisplayGear* Gear() const { return m_Gear.get(); }
+    void SetGear(DisplayGear gear) { m_Gear = std::make_unique<DisplayGear>(std::move(gear)); }
     void SetGearVisible(bool v) { m_GearVisible = v; }
     const Relation& GetRelation() const { return m_Relation; }
     void SetRelation(Relation relation) { m_Relation = relation; }
@@ -165,6 +165,10 @@ public:
 
     // Per-frame layout (text sizing, list placement); components recurse.
     virtual void UpdateLayout() {}
+    // Whether UpdateLayout would do nothing now and will until the object says otherwise
+    // (WakeLayout): a component whose whole subtree is so skips its walk. An object whose
+    // layout does something each frame answers false.
+    virtual bool LayoutIdle() const { return true; }
     // Draws the object itself; the tree drawer handles children.
     virtual void Draw(IRenderer& renderer, const DrawState& state) const;
     // One line of detail for the tree dump (a text, a url).
@@ -174,32 +178,36 @@ protected:
     // Built-in reaction to an event before the handlers (buttons, lists).
     virtual void OnEvent(Event&) {}
     virtual void OnSizeChanged() {}
+    // The object has layout to do again: its ancestors walk to it in the next layout.
+    void WakeLayout();
 
 private:
     friend class Component;
     // The parent keeps an index of its children's boxes when it culls them.
     void BoxChanged();
-    uint32_t m_Id;
-    std::string m_Name;
-    std::string m_SourceUrl;
+    // What every layout, drawing and hit-testing walk reads comes first, together: a walk
+    // over thousands of objects costs the cache lines it touches in each.
     Component* m_Parent = nullptr;
-    int m_IndexInParent = -1;
     Vec2 m_Position;
     Vec2 m_Size;
     Vec2 m_Scale{1, 1};
-    Vec2 m_Pivot;
     float m_Alpha = 1;
     bool m_Visible = true;
+    bool m_GearVisible = true;
+    bool m_HasGroup = false; // most objects have none: no need to look at the weak pointer
     bool m_Touchable = true;
     bool m_Grayed = false;
-    bool m_GearVisible = true;
     bool m_Disposed = false;
-    std::optional<DisplayGear> m_Gear;
+    Vec2 m_Pivot;
+    int m_IndexInParent = -1;
+    uint32_t m_Id;
+    std::string m_Name;
+    std::string m_SourceUrl;
+    std::unique_ptr<DisplayGear> m_Gear; // seldom set: kept out of the object's own bytes
     Relation m_Relation;
     // The parent's size the relation last followed.
     Vec2 m_RelationBase;
     std::weak_ptr<Group> m_Group;
-    bool m_HasGroup = false; // most objects have none: no need to look at the weak pointer
     std::any m_Data;
     std::vector<std::pair<EventType, EventHandler>> m_Handlers;
 };

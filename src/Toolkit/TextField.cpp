@@ -59,6 +59,8 @@ void TextField::Relayout()
 {
     m_Dirty = true;
     UpdateLayout();
+    if (!LayoutIdle())
+        WakeLayout();
 }
 
 void TextField::UpdateLayout()

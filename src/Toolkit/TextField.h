@@ -38,6 +38,8 @@ public:
     float TextHeight() const { return Layout().height; }
 
     void UpdateLayout() override;
+    // Idle unless it sizes itself to a text not measured yet (no stage to measure with).
+    bool LayoutIdle() const override { return m_AutoSize == AutoSize::None || !m_Dirty; }
     void Draw(IRenderer& renderer, const DrawState& state) const override;
     std::string Describe() const override;
 

@@ -420,6 +420,7 @@ void UI_LandMap_Wnd::AddBoatEvent(const BoatPtr& boat)
     m_BoatUIPlaneList.push_back(pooled.plane);
     m_BoatItemList.push_back(item);
     item->SetOrder(m_NextBoatOrder++);
+    item->SetIndexedReach(std::nullopt);
     m_BoatOf.try_emplace(boat.get(), item.get());
     item->RefreshItem(boat);
     item->PauseWork(m_IsPause);
@@ -460,6 +461,7 @@ void UI_LandMap_Wnd::SellBoat(BoatPtr boat)
                 m_SelectBoatItem = nullptr;
             auto plane = m_BoatUIPlaneList[i];
             m_BoatReach.Remove(m_BoatItemList[i].get());
+            m_BoatItemList[i]->SetIndexedReach(std::nullopt);
             if (auto it = m_BoatOf.find(boat.get()); it != m_BoatOf.end() && it->second == m_BoatItemList[i].get())
                 m_BoatOf.erase(it);
             m_BoatItemList.erase(m_BoatItemList.begin() + static_cast<std::ptrdiff_t>(i));
@@ -744,7 +746,12 @@ void UI_LandMap_Wnd::UpdateBoat(UI_Land_BoatItem& item)
 
 void UI_LandMap_Wnd::PlaceReach(UI_Land_BoatItem& item)
 {
-    m_BoatReach.Place(&item, item.Reach());
+    // A voyage's reach stays while it lasts: most updates leave the index as it is.
+    Rect reach = item.Reach();
+    if (item.IndexedReach() == reach)
+        return;
+    m_BoatReach.Place(&item, reach);
+    item.SetIndexedReach(reach);
 }
 
 void UI_LandMap_Wnd::OnLandFightEvent(int32_t landId)
@@ -830,6 +837,8 @@ void UI_LandMap_Wnd::ReleaseBoats()
     for (const auto& plane : m_BoatUIPlaneList)
         ReturnToPool(plane);
     m_BoatUIPlaneList.clear();
+    for (const auto& item : m_BoatItemList)
+        item->SetIndexedReach(std::nullopt);
     m_BoatItemList.clear();
     m_BoatReach.Clear();
     m_BoatOf.clear();

@@ -66,6 +66,7 @@ void UI_Land_BoatItem::RefreshItem(const std::shared_ptr<Logic::Boat::BoatData>&
         m_LoaderIcon->SetUrl(Toolkit::Packages::GetItemUrl(UIPkgNames::PKG_COMMON, boat->CurBoatInfo()->IconName()));
     if (m_BoatSerialText)
         m_BoatSerialText->SetText(fmt::format("{:02d}", boat->BoatSerial()));
+    m_ShownFacing = 0;
     FaceSegment(-1);
     // A boat already under way joins its voyage where the logic has it.
     if (boat->CurWorkData() && boat->CurWorkData()->IsSail())
@@ -295,8 +296,11 @@ void UI_Land_BoatItem::FaceSegment(int32_t index)
         float dx = reverse ? sail->StartPos().x - sail->TargetPos().x : sail->TargetPos().x - sail->StartPos().x;
         m_Facing = dx < 0 ? -IconScale : IconScale;
     }
-    if (m_LoaderIcon)
+    // Only a turn touches the icon (thousands of markers follow their voyages each frame).
+    if (m_LoaderIcon && m_Facing != m_ShownFacing) {
         m_LoaderIcon->SetScale({m_Facing, IconScale});
+        m_ShownFacing = m_Facing;
+    }
 }
 
 void UI_Land_BoatItem::Arrive()
@@ -407,7 +411,8 @@ void UI_Land_BoatItem::OnUpdate()
         } else {
             m_PlacedAt = m_CurBoat->CustomTimer().Progress();
             m_Place = VoyagePoint(m_PlacedAt);
-            m_ObjRoot->SetPosition(m_Place.point);
+            if (m_ObjRoot->Position() != m_Place.point)
+                m_ObjRoot->SetPosition(m_Place.point);
             if (m_Place.segment >= 0)
                 m_Index = m_Place.segment;
             FaceSegment(m_Place.segment);

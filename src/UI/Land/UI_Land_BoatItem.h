@@ -80,6 +80,9 @@ public:
     // the voyage went on since and the fastest it moves (a marker not sailing, or whose task
     // changed, may have).
     bool MayHaveEntered(const Toolkit::Rect& rect) const;
+    // The reach last put in the chart's index (none while it is not there).
+    const std::optional<Toolkit::Rect>& IndexedReach() const { return m_IndexedReach; }
+    void SetIndexedReach(std::optional<Toolkit::Rect> reach) { m_IndexedReach = reach; }
     // The marker's place among the chart's boats: they update in this order.
     uint64_t Order() const { return m_Order; }
     void SetOrder(uint64_t order) { m_Order = order; }
@@ -140,6 +143,8 @@ private:
     std::vector<float> m_SegmentEnds; // each segment's end as a share of the voyage after the lead-in
     Place m_Place;                    // where the marker is on its voyage
     float m_Facing = IconScale;
+    float m_ShownFacing = 0; // the facing the icon has (0: not set yet)
+    std::optional<Toolkit::Rect> m_IndexedReach;
     float m_LastWork = 0; // the exploring timer's progress in the previous frame
     std::shared_ptr<Logic::Boat::BoatTrade> m_TradeData;
     bool m_IsGetGoods = false;
