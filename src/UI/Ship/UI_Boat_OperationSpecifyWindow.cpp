@@ -84,10 +84,14 @@ void UI_Boat_OperationSpecifyWindow::OnInit()
     auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "OperateionWindow");
     if (!pane)
         return;
-    // At the right edge, below the main screen's buttons when the screen is tall enough.
+    // At the right edge, below the main screen's buttons when the screen is tall enough;
+    // grown on a squarer screen, leaving the map at least 40 % of the width.
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
-        SetX(stage->Size().x - Width());
-        if (stage->Size().y - Height() >= kTop)
+        const float scale = SpareHeightScale(*this, 0.6f);
+        SetScale({scale, scale});
+        Center();
+        SetX(stage->Size().x - Width() * scale);
+        if (stage->Size().y - Height() * scale >= kTop)
             SetY(kTop);
     }
     WindowEx::OnInit();

@@ -62,7 +62,7 @@ UI_Boat_OperationWindow::UI_Boat_OperationWindow() : WindowEx(WindowData(UIPkgNa
 
 void UI_Boat_OperationWindow::OnInit()
 {
-    auto pane = SetCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatOperationWindow");
+    auto pane = SetGrownCentredPane(*this, UIPkgNames::PKG_GAMING, "BoatOperationWindow");
     if (!pane)
         return;
     WindowEx::OnInit();
@@ -75,10 +75,11 @@ void UI_Boat_OperationWindow::OnInit()
 void UI_Boat_OperationWindow::PlaceBeside(Toolkit::Vec2 pos)
 {
     // Centred over the point, above it, and kept on the screen.
-    Toolkit::Vec2 at{pos.x - Width() / 2, pos.y - Height()};
+    const Toolkit::Vec2 size = Size() * Scale();
+    Toolkit::Vec2 at{pos.x - size.x / 2, pos.y - size.y};
     if (Toolkit::Stage* stage = Toolkit::Stage::Current()) {
-        at.x = std::clamp(at.x, 0.0f, std::max(0.0f, stage->Size().x - Width()));
-        at.y = std::clamp(at.y, 0.0f, std::max(0.0f, stage->Size().y - Height()));
+        at.x = std::clamp(at.x, 0.0f, std::max(0.0f, stage->Size().x - size.x));
+        at.y = std::clamp(at.y, 0.0f, std::max(0.0f, stage->Size().y - size.y));
     }
     SetPosition(at);
 }

@@ -241,3 +241,32 @@ TEST_F(BoatOrdersTest, AnEnemyBoatsDetailsSellNothing)
     EXPECT_FALSE(play.Tree().Find("SingleBoatDetailWindow.AddAmmoBtn")->Visible());
     EXPECT_EQ(boat->GoodsList().size(), 1u);
 }
+
+// On a squarer screen the boat's popup and the order window grow with the spare height: the
+// popup still sits above the boat's point and on the screen, the order window at the right
+// edge below the main screen's buttons, and both are played by clicks.
+TEST_F(BoatOrdersTest, OnASquarerScreenThePopupAndTheOrderWindowGrowAndStillOrder)
+{
+    play.Stage().SetScreenSize({1024, 768});
+    const Toolkit::Vec2 stage = play.Stage().Size();
+    const Toolkit::Vec2 at{stage.x - 10, 700};
+    UI::UIWindows::ShowBoatOperationWindow(boat, at);
+    auto popup = play.Tree().Find("BoatOperationWindow");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NEAR(popup->Scale().x, stage.y / 1242, 1e-3);
+    const Toolkit::Rect above = popup->GlobalRect();
+    EXPECT_NEAR(above.Bottom(), at.y, 0.5f) << "above the point";
+    EXPECT_NEAR(above.Right(), stage.x, 0.5f) << "kept on the screen";
+    ASSERT_TRUE(play.Click("BoatOperationWindow.goToBtn"));
+    ASSERT_TRUE(Window());
+    auto orders = play.Tree().Find("OperateionWindow");
+    EXPECT_NEAR(orders->Scale().x, stage.y / 1242, 1e-3);
+    const Toolkit::Rect box = orders->GlobalRect();
+    EXPECT_NEAR(box.Right(), stage.x, 0.5f);
+    EXPECT_EQ(box.y, 200) << "below the main screen's buttons";
+    EXPECT_LE(box.Bottom(), stage.y);
+    auto target = Market();
+    ASSERT_TRUE(play.Click(Item(target)));
+    ASSERT_TRUE(play.Click(kOrders + "ConfirmBtn"));
+    EXPECT_EQ(boat->CurWorkData()->WorkLandId(), target->CurLandId());
+}
